@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/device_resource.h"
+
+namespace ember {
+
+/// An image of 8-bit RGBA pixels, top row first, with straight alpha. Texture coordinate (0, 0) is its top left.
+class Texture : public DeviceResource {
+public:
+    static constexpr int kChannels = 4;
+
+    /// A transparent black image.
+    Texture(int width, int height);
+    /// `pixels` holds width * height * kChannels bytes.
+    Texture(int width, int height, std::vector<std::uint8_t> pixels);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    std::span<const std::uint8_t> Pixels() const { return pixels_; }
+
+    /// The pixels for writing; the device takes a new copy before it next draws the texture.
+    std::span<std::uint8_t> EditPixels() {
+        ++version_;
+        return pixels_;
+    }
+    /// Counts the edits.
+    std::uint32_t Version() const { return version_; }
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+    std::uint32_t version_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// The image at `path` below the asset folder, such as "ui/cart.png"; read once per application.
+/// Throws an error that names the file if it is missing or damaged.
+TexturePtr LoadTexture(const std::string& path);
+
+/// Writes a PNG file; throws if it cannot.
+void SavePng(const Texture& image, const std::filesystem::path& file);
+
+}  // namespace ember

@@ -1,0 +1,78 @@
+#include "engine/application.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/scene/scene.h"
+
+namespace ember {
+namespace {
+
+Application* running = nullptr;
+
+}  // namespace
+
+Application& App() {
+    if (!running) throw std::logic_error("no application is running");
+    return *running;
+}
+
+Application::Application(ApplicationOptions options)
+    : options_(std::move(options)), random_(options_.seed), scene_(std::make_unique<Scene>(clock_)) {
+    if (running) throw std::logic_error("an application is already running");
+    running = this;
+}
+
+Application::~Application() {
+    scene_->Clear();  // While the systems that its components unregister from are still there.
+    running = nullptr;
+}
+
+void Application::Step(float realSeconds) {
+    clock_.Advance(realSeconds);
+    const float dt = clock_.FrameTime();
+
+    RunPostedActions();
+    scene_->RunStarts();
+    scene_->RunFrameSteps(dt);
+    scene_->RunDueRoutines();
+    scene_->RunAnimateSteps(dt);
+    scene_->RunDestructions();
+    RunRequestedLoad();
+}
+
+void Application::Post(std::function<void()> action) {
+    const std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(action));
+}
+
+void Application::RunPostedActions() {
+    std::unique_lock lock(postedMutex_);
+    const auto actions = std::exchange(posted_, {});
+    lock.unlock();
+    for (const auto& action : actions) action();
+}
+
+void Application::RunRequestedLoad() {
+    if (!requestedScene_) return;
+    sceneIndex_ = *std::exchange(requestedScene_, std::nullopt);
+    scene_->Unload();
+    sceneBuilders_.at(sceneIndex_)(*scene_);
+    scene_->RunCreations();
+    scene_->RunDestructions();
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    scene_->Broadcast([paused](Component& component) { component.OnPause(paused); });
+}
+
+void Application::Quit() {
+    scene_->Broadcast(&Component::OnQuit);
+}
+
+std::string_view Application::Version() {
+    return EMBERSIDE_VERSION;
+}
+
+}  // namespace ember

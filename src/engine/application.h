@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/random.h"
+#include "engine/time/clock.h"
+
+namespace ember {
+
+class Scene;
+
+/// What the platform lends the engine. Any of them may be missing, and each outlives the application.
+struct Devices {};
+
+struct ApplicationOptions {
+    /// The folder that holds assets/, data/ and fonts/, ending in a slash.
+    std::string contentPath;
+    /// The folder for settings and saves, ending in a slash.
+    std::string dataPath;
+    std::uint64_t seed = 0;
+    Devices devices;
+};
+
+/// One run of the game: owns the scene and the engine's systems, and steps them in frame order. It never waits and
+/// never reads a real clock, so a test can step it by hand. Only one exists at a time; App() reaches it.
+class Application {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    explicit Application(ApplicationOptions options);
+    ~Application();
+
+    /// Registers a scene under the next build index, from 0 up.
+    void AddScene(SceneBuilder builder) { sceneBuilders_.push_back(std::move(builder)); }
+    /// The load happens at the end of the frame.
+    void LoadScene(int buildIndex) { requestedScene_ = buildIndex; }
+    /// The build index of the loaded scene; -1 before the first load.
+    int SceneIndex() const { return sceneIndex_; }
+
+    /// Runs one frame, all but its drawing.
+    void Step(float realSeconds);
+
+    /// Runs `action` on the main thread early in the next frame. Any thread may call this.
+    void Post(std::function<void()> action);
+
+    /// Tells the components that the application has lost or regained the foreground.
+    void SetPaused(bool paused);
+    /// Tells the components that the application is about to end.
+    void Quit();
+
+    Scene& GetScene() { return *scene_; }
+    Clock& Time() { return clock_; }
+    /// The one source of chance for everything that affects play.
+    Random& Rng() { return random_; }
+    const Devices& GetDevices() const { return options_.devices; }
+
+    /// The full path of a shipped file, such as "assets/models/town.glb".
+    std::string ContentPath(std::string_view file) const { return options_.contentPath + std::string(file); }
+    const std::string& PersistentDataPath() const { return options_.dataPath; }
+    static std::string_view Version();
+
+private:
+    void RunPostedActions();
+    void RunRequestedLoad();
+
+    ApplicationOptions options_;
+    Clock clock_;
+    Random random_;
+    std::unique_ptr<Scene> scene_;
+
+    std::vector<SceneBuilder> sceneBuilders_;
+    std::optional<int> requestedScene_;
+    int sceneIndex_ = -1;
+    bool paused_ = false;
+
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+};
+
+/// The running application.
+Application& App();
+
+}  // namespace ember

@@ -19,7 +19,8 @@ constexpr Vowel kUh{600, 1150};
 
 Sound Syllable(double seconds, const Curve& pitch, Vowel from, Vowel to, Dice& dice) {
     const Curve vibrato = Wobble(6, 1, 0.012);
-    Sound throat = Tone(seconds, [=](double time) { return pitch(time) * vibrato(time); }, 20, 1.25);
+    Sound throat = Tone(
+        seconds, [=](double time) { return pitch(time) * vibrato(time); }, 20, 1.25);
     throat.Add(Noise(seconds, dice).LowPass(4000).Struck(0.01, 0.05), 0.4);
     Sound mouth = throat.BandPass(Through({{0, from.first}, {seconds, to.first}}), 4);
     mouth.Add(throat.BandPass(Through({{0, from.second}, {seconds, to.second}}), 7), 1.1);

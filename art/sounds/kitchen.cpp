@@ -12,7 +12,8 @@ Sound Motor(double hertz, double strainHertz, Dice& dice) {
     const Curve strain = Wobble(strainHertz, 1, 0.035);
     const Curve pitch = [=](double time) { return hertz * speed(time) * strain(time); };
     Sound motor = Tone(kRunSeconds, pitch, 14, 1.1).LowPass(hertz * 9);
-    return motor.Add(Noise(kRunSeconds, dice).BandPass([=](double time) { return 7 * pitch(time); }, 3), 1.6).WithPeak(1);
+    return motor.Add(Noise(kRunSeconds, dice).BandPass([=](double time) { return 7 * pitch(time); }, 3), 1.6)
+        .WithPeak(1);
 }
 
 /// Cuts a machine's sound to its run, after the clack of its switch.
@@ -55,8 +56,10 @@ Sound Cooked(Dice&) {
 Sound Mincer(Dice& dice) {
     constexpr double kTurnsPerSecond = 3.2;
     const Sound gears = Noise(kRunSeconds, dice).BandPass(520, 2).LowPass(1500).Shaped(Wobble(23, 0.6, 0.4));
-    const Sound squelch = Scatter(kRunSeconds, 45, dice, [&] { return Burst(dice.Between(400, 1500), 5, 0.006, 0.014, dice); });
-    return Run(Motor(72, kTurnsPerSecond, dice).Add(gears, 2.5).Add(squelch.Shaped(Wobble(kTurnsPerSecond, 0.6, 0.4)), 0.9));
+    const Sound squelch =
+        Scatter(kRunSeconds, 45, dice, [&] { return Burst(dice.Between(400, 1500), 5, 0.006, 0.014, dice); });
+    return Run(
+        Motor(72, kTurnsPerSecond, dice).Add(gears, 2.5).Add(squelch.Shaped(Wobble(kTurnsPerSecond, 0.6, 0.4)), 0.9));
 }
 
 Sound Juicer(Dice& dice) {

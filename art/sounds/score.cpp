@@ -10,8 +10,8 @@ namespace {
 
 /// The bass's root and fifth, then the guitar's strings.
 const std::map<std::string, std::string_view> kVoicings = {
-    {"G", "G2 D2 G3 B3 D4 G4"},   {"Em", "E2 B2 G3 B3 E4 G4"},   {"C", "C3 G2 G3 C4 E4 G4"},
-    {"D", "D2 A2 F#3 A3 D4 F#4"}, {"D7", "D2 A2 F#3 A3 C4 F#4"}, {"Am", "A2 E2 A3 C4 E4 A4"},
+    {"G", "G2 D2 G3 B3 D4 G4"},   {"Em", "E2 B2 G3 B3 E4 G4"},    {"C", "C3 G2 G3 C4 E4 G4"},
+    {"D", "D2 A2 F#3 A3 D4 F#4"}, {"D7", "D2 A2 F#3 A3 C4 F#4"},  {"Am", "A2 E2 A3 C4 E4 A4"},
     {"A7", "A2 E2 A3 C#4 E4 G4"}, {"Bm", "B2 F#2 F#3 B3 D4 F#4"},
 };
 

@@ -47,7 +47,8 @@ Sound Ring(double hertz, const std::vector<Mode>& modes) {
 }
 
 Sound Knock(double hertz, double decay) {
-    return Ring(hertz, {{1, 0.6, decay}, {1.58, 0.3, decay * 0.7}, {2.63, 0.22, decay * 0.45}, {4.1, 0.12, decay * 0.3}});
+    return Ring(hertz,
+                {{1, 0.6, decay}, {1.58, 0.3, decay * 0.7}, {2.63, 0.22, decay * 0.45}, {4.1, 0.12, decay * 0.3}});
 }
 
 Sound Bell(double hertz, double decay) {

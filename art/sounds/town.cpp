@@ -51,7 +51,10 @@ Sound Warble(double pitch, Dice& dice) {
 
 /// Air moving through the street, so that the gaps between calls are never dead.
 Sound Breeze(double seconds, Dice& dice) {
-    return Noise(seconds, dice).BandPass(Wobble(2 / seconds, 450, 130), 0.7).LowPass(1400).Shaped(Wobble(3 / seconds, 1, 0.3));
+    return Noise(seconds, dice)
+        .BandPass(Wobble(2 / seconds, 450, 130), 0.7)
+        .LowPass(1400)
+        .Shaped(Wobble(3 / seconds, 1, 0.3));
 }
 
 }  // namespace
@@ -79,7 +82,8 @@ Sound ShopBell(Dice&) {
 
 Sound Till(Dice& dice) {
     Sound till = Latch(dice);
-    till.Add(Noise(0.24, dice).BandPass(900, 1.5).LowPass(2500).Shaped(Wobble(42, 0.6, 0.4)).Faded(0.05, 0.08), 1.2, 0.08);
+    till.Add(Noise(0.24, dice).BandPass(900, 1.5).LowPass(2500).Shaped(Wobble(42, 0.6, 0.4)).Faded(0.05, 0.08), 1.2,
+             0.08);
     till.Add(Bell(2349, 0.26), 0.8, 0.14).Add(Knock(230, 0.03), 0.7, 0.32);
     return till.Add(Scatter(0.14, 40, dice, [&] { return Coin(dice); }), 0.3, 0.32).Reverb(0.4, 0.2);
 }
@@ -112,7 +116,8 @@ Sound Crickets(Dice& dice) {
         double gain;
     };
     Sound night;
-    for (const Cricket cricket : {Cricket{4150, 19, 4, 1}, {4600, 26, 3, 0.45}, {3500, 11, 7, 0.35}, {3850, 31, 3, 0.2}}) {
+    for (const Cricket cricket :
+         {Cricket{4150, 19, 4, 1}, {4600, 26, 3, 0.45}, {3500, 11, 7, 0.35}, {3850, 31, 3, 0.2}}) {
         const Sound pulse = Chirp(0.022, Through({{0, cricket.hertz * 1.02}, {0.022, cricket.hertz * 0.98}}));
         Sound chirp;
         for (int i = 0; i < cricket.pulses; ++i) chirp.Add(pulse, i == 0 ? 0.6 : 1, i * 0.034);

@@ -31,7 +31,8 @@ void WriteWav(const std::filesystem::path& path, const std::vector<Sound>& chann
 
     std::string data;
     for (std::size_t i = 0; i < channels.front().samples.size(); ++i) {
-        for (const Sound& channel : channels) data += LittleEndian(std::lround(channel.samples[i] * scale), kBytesPerSample);
+        for (const Sound& channel : channels)
+            data += LittleEndian(std::lround(channel.samples[i] * scale), kBytesPerSample);
     }
     const std::size_t frameSize = channels.size() * kBytesPerSample;
     const std::string format = LittleEndian(kPcmFormat, 2) + LittleEndian(channels.size(), 2) +

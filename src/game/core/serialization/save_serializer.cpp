@@ -14,7 +14,8 @@ constexpr std::string_view kPlayerClass = "PlayerData";
 constexpr std::string_view kKitchenClass = "KitchenData";
 /// The list's class name goes on with the system library's name and version, which differ between writers.
 constexpr std::string_view kListClassStem = "System.Collections.Generic.List`1[[System.Int32,";
-constexpr std::string_view kListClassTail = " mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
+constexpr std::string_view kListClassTail =
+    " mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]]";
 
 class RecordWriter {
 public:
@@ -101,7 +102,8 @@ std::string SaveSerializer::Serialize(const PlayerData& record) const {
         {"playerRating", record.playerRating},
         {"playerLevel", record.playerLevel},
         {"playerPosition", out.Record(Vector3Surrogate::kClassName, Vector3Surrogate::Write(record.playerPosition))},
-        {"playerRotation", out.Record(QuaternionSurrogate::kClassName, QuaternionSurrogate::Write(record.playerRotation))},
+        {"playerRotation",
+         out.Record(QuaternionSurrogate::kClassName, QuaternionSurrogate::Write(record.playerRotation))},
         {"isFirstSpawn", record.isFirstSpawn},
         {"menuItems", out.List(record.menuItems)},
     };

@@ -259,7 +259,8 @@ private:
         };
         add("rotation", TINYGLTF_TYPE_VEC4, [](const Key& key) { return Xyzw(key.pose.rotation); });
         for (const auto& [path, part] : {std::pair("translation", &Pose::position), std::pair("scale", &Pose::scale)}) {
-            if (EverChanges(track.node, part)) add(path, TINYGLTF_TYPE_VEC3, [&](const Key& k) { return k.pose.*part; });
+            if (EverChanges(track.node, part))
+                add(path, TINYGLTF_TYPE_VEC3, [&](const Key& k) { return k.pose.*part; });
         }
     }
 

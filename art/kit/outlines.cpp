@@ -73,7 +73,8 @@ Outline JoinLoops(std::vector<Outline> loops) {
         for (std::size_t i = 0; i < joined.size(); ++i) {
             const float length = glm::distance(joined[i], hole[0]);
             if (length >= shortest || joined[i].x < hole[0].x || !OpensTowards(joined, i, hole[0])) continue;
-            if (std::ranges::any_of(loops, [&](const auto& loop) { return Crosses(loop, joined[i], hole[0]); })) continue;
+            if (std::ranges::any_of(loops, [&](const auto& loop) { return Crosses(loop, joined[i], hole[0]); }))
+                continue;
             best = i;
             shortest = length;
         }

@@ -68,8 +68,9 @@ struct Node {
     Pose pose;
     std::vector<Primitive> primitives;
     Extras extras;
-    std::list<Node> children;  ///< A list, so that references to nodes stay good.
-    bool skinned = false;      ///< The primitives follow the model's joints.
+    std::list<Node> children;    ///< A list, so that references to nodes stay good.
+    bool skinned = false;        ///< The primitives follow the model's joints.
+    float lightmapDensity = 10;  ///< Texels a metre, if the node is lightmapped.
 
     /// Each of these adds a child and returns it.
     Node& Add(Node child);

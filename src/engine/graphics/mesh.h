@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/ext/vector_uint4_sized.hpp>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/graphics/bounds.h"
+#include "engine/graphics/device_resource.h"
+
+namespace ember {
+
+struct Vertex {
+    glm::vec3 position{0};
+    glm::vec3 normal{0, 1, 0};
+    glm::vec4 color{1};  ///< Linear; multiplies the material's colour.
+    glm::vec2 uv{0};
+    glm::vec2 lightmapUv{0};
+    glm::u8vec4 joints{0};
+    glm::u8vec4 weights{255, 0, 0, 0};
+};
+
+/// Triangles, counter-clockwise seen from the front. Never changed once made.
+class Mesh : public DeviceResource {
+public:
+    /// Every index must name one of `vertices`.
+    Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+
+    std::span<const Vertex> Vertices() const { return vertices_; }
+    std::span<const std::uint32_t> Indices() const { return indices_; }
+    const Bounds& LocalBounds() const { return bounds_; }
+
+private:
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    Bounds bounds_;
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+}  // namespace ember

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/clip.h"
+#include "engine/graphics/mesh_renderer.h"
+
+namespace ember {
+
+/// What a node's extras ask of the game.
+struct NodeExtras {
+    std::optional<Bounds> box;
+    bool meshCollider = false;
+    bool trigger = false;
+    bool hidden = false;
+    std::optional<std::size_t> lightmap;
+    std::optional<float> contactShadow;
+};
+
+struct ModelJoint {
+    std::size_t node = 0;
+    glm::mat4 inverseBind{1};
+};
+
+struct ModelNode {
+    std::string name;
+    NodePose pose;
+    std::optional<std::size_t> parent;
+    std::vector<std::size_t> children;
+    std::vector<MeshPart> parts;
+    std::vector<ModelJoint> joints;
+    NodeExtras extras;
+};
+
+/// A checked model: every index is in range, and the nodes form trees.
+struct ModelData {
+    std::string fileName;
+    std::vector<ModelNode> nodes;
+    std::vector<MaterialPtr> materials;
+    std::vector<ClipPtr> clips;
+};
+
+/// Reads a binary glTF file. Throws an error that names the file if it is missing or damaged.
+ModelData ReadGltf(const std::filesystem::path& file);
+
+}  // namespace ember

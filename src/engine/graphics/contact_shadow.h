@@ -1,19 +1,25 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <optional>
+
+#include "engine/graphics/drawn_component.h"
 
 namespace ember {
 
 /// A soft dark patch on the fixed surface under its object, which fades as the object rises.
-class ContactShadow final : public Component {
+class ContactShadow final : public DrawnComponent<ContactShadow> {
 public:
     explicit ContactShadow(float radius) : radius(radius) {}
 
     float radius;  ///< Metres, before the object's scale.
 
-private:
-    void OnEnable() override;
-    void OnDisable() override;
+    struct Patch {
+        Vec3 center;
+        float radius;
+        float strength;  ///< From 0 to 1.
+    };
+    /// None if nothing is close enough below.
+    std::optional<Patch> FindPatch() const;
 };
 
 }  // namespace ember

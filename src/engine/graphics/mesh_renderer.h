@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/graphics/drawn_component.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
-#include "engine/scene/component.h"
 
 namespace ember {
 
@@ -21,7 +21,7 @@ struct Joint {
 };
 
 /// Draws meshes at its object's pose.
-class MeshRenderer final : public Component {
+class MeshRenderer final : public DrawnComponent<MeshRenderer> {
 public:
     /// The most that a skin may have.
     static constexpr std::size_t kMaxJoints = 48;
@@ -43,9 +43,6 @@ public:
     void SetMaterial(const MaterialPtr& material);
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
-
     std::vector<MeshPart> parts_;
     bool ownsMaterial_ = false;
 };

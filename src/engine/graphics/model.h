@@ -14,11 +14,10 @@ struct ModelData;
 
 /// The contents of a glTF file, from which scene objects are made. Each node becomes an object of the same name, with
 /// a MeshRenderer if it has a mesh, and with whatever its extras ask for: `box` and `meshCollider` (colliders),
-/// `trigger`, `hidden`, `lightmap`, `contactShadow`. Asking for a name that the file lacks throws an error which names
-/// both.
+/// `trigger`, `hidden`, `lightmap`, `contactShadow`. Asking for a name that the file lacks is a ContentError.
 class Model {
 public:
-    explicit Model(ModelData data);
+    Model(std::string path, ModelData data);
     ~Model();
 
     /// A new object, named after the file, with every root node as a child.
@@ -38,11 +37,14 @@ public:
     const ModelData& Data() const { return *data_; }
 
 private:
+    std::size_t IndexOf(std::string_view node) const;
+
+    std::string path_;
     std::unique_ptr<const ModelData> data_;
 };
 
 /// The model at `path` below the asset folder, such as "models/town.glb"; read once per application, which keeps it.
-/// Throws an error that names the file if it is missing or damaged.
+/// Throws a ContentError if it is missing or damaged.
 const Model& LoadModel(const std::string& path);
 
 }  // namespace ember

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,13 +36,12 @@ struct ModelNode {
 
 /// A checked model: every index is in range, and the nodes form trees.
 struct ModelData {
-    std::string fileName;
     std::vector<ModelNode> nodes;
     std::vector<MaterialPtr> materials;
     std::vector<ClipPtr> clips;
 };
 
-/// Reads a binary glTF file. Throws an error that names the file if it is missing or damaged.
-ModelData ReadGltf(const std::filesystem::path& file);
+/// The model in the bytes of a binary glTF file; throws std::runtime_error if they are damaged.
+ModelData DecodeGltf(std::span<const std::uint8_t> bytes);
 
 }  // namespace ember

@@ -4,8 +4,8 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "engine/graphics/drawn_component.h"
 #include "engine/graphics/texture.h"
-#include "engine/scene/component.h"
 
 namespace ember {
 
@@ -34,7 +34,7 @@ struct Particle {
 
 /// A steady stream of particles from its object, for as long as that is shown. Each particle is a function of time,
 /// so an emitter costs nothing unless it is drawn, and takes nothing from the game's random numbers.
-class ParticleEmitter final : public Component {
+class ParticleEmitter final : public DrawnComponent<ParticleEmitter> {
 public:
     explicit ParticleEmitter(ParticleSettings settings = {}) : settings(std::move(settings)) {}
 
@@ -43,10 +43,9 @@ public:
     /// Those alive now, oldest first.
     std::vector<Particle> Particles() const;
 
-private:
     void OnEnable() override;
-    void OnDisable() override;
 
+private:
     double startTime_ = 0;
 };
 

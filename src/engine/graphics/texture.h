@@ -43,8 +43,11 @@ private:
 using TexturePtr = std::shared_ptr<Texture>;
 
 /// The image at `path` below the asset folder, such as "ui/cart.png"; read once per application.
-/// Throws an error that names the file if it is missing or damaged.
+/// Throws a ContentError if it is missing or damaged.
 TexturePtr LoadTexture(const std::string& path);
+
+/// The image in the bytes of a PNG or JPEG file; throws std::runtime_error if they hold none.
+TexturePtr DecodeTexture(std::span<const std::uint8_t> file);
 
 /// Writes a PNG file; throws if it cannot.
 void SavePng(const Texture& image, const std::filesystem::path& file);

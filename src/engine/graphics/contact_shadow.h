@@ -9,6 +9,9 @@ namespace ember {
 /// A soft dark patch on the fixed surface under its object, which fades as the object rises.
 class ContactShadow final : public DrawnComponent<ContactShadow> {
 public:
+    /// Metres above the surface at which the shadow has faded away.
+    static constexpr float kMaxHeight = 0.6f;
+
     explicit ContactShadow(float radius) : radius(radius) {}
 
     float radius;  ///< Metres, before the object's scale.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/graphics/graphics.h"
 #include "engine/scene/scene.h"
 
 namespace ember {
@@ -18,7 +19,10 @@ Application& App() {
 }
 
 Application::Application(ApplicationOptions options)
-    : options_(std::move(options)), random_(options_.seed), scene_(std::make_unique<Scene>(clock_)) {
+    : options_(std::move(options)),
+      random_(options_.seed),
+      scene_(std::make_unique<Scene>(clock_)),
+      graphics_(std::make_unique<Graphics>()) {
     if (running) throw std::logic_error("an application is already running");
     running = this;
 }
@@ -57,6 +61,7 @@ void Application::RunRequestedLoad() {
     if (!requestedScene_) return;
     sceneIndex_ = *std::exchange(requestedScene_, std::nullopt);
     scene_->Unload();
+    graphics_->lighting = {};
     sceneBuilders_.at(sceneIndex_)(*scene_);
     scene_->RunCreations();
     scene_->RunDestructions();

@@ -14,10 +14,16 @@
 
 namespace ember {
 
+class Browser;
 class Scene;
+class Vibrator;
+struct Graphics;
 
 /// What the platform lends the engine. Any of them may be missing, and each outlives the application.
-struct Devices {};
+struct Devices {
+    Vibrator* vibrator = nullptr;
+    Browser* browser = nullptr;
+};
 
 struct ApplicationOptions {
     /// The folder that holds assets/, data/ and fonts/, ending in a slash.
@@ -56,6 +62,7 @@ public:
     void Quit();
 
     Scene& GetScene() { return *scene_; }
+    Graphics& GetGraphics() { return *graphics_; }
     Clock& Time() { return clock_; }
     /// The one source of chance for everything that affects play.
     Random& Rng() { return random_; }
@@ -74,6 +81,7 @@ private:
     Clock clock_;
     Random random_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Graphics> graphics_;
 
     std::vector<SceneBuilder> sceneBuilders_;
     std::optional<int> requestedScene_;

@@ -30,8 +30,8 @@ SceneLighting ReadSet(const nlohmann::json& index, const std::string& name) {
     const auto path = [&](const std::string& part) { return fmt::format("lighting/{}_{}.png", name, part); };
     SceneLighting lighting;
     for (int slot = 0; slot < index.at("slots").get<int>(); ++slot) {
-        lighting.lightmaps.push_back({LoadTexture(path("color_" + std::to_string(slot))),
-                                      LoadTexture(path("dir_" + std::to_string(slot)))});
+        lighting.lightmaps.push_back(
+            {LoadTexture(path("color_" + std::to_string(slot))), LoadTexture(path("dir_" + std::to_string(slot)))});
     }
     const nlohmann::json& probes = index.at("probes");
     const LightProbes::Grid grid{ToVector(probes.at("origin")), ToVector(probes.at("spacing")),

@@ -44,7 +44,7 @@ private:
 struct SceneLighting {
     std::vector<Lightmap> lightmaps;  ///< By slot.
     std::shared_ptr<const LightProbes> probes;
-    MaterialPtr sky;  ///< Without one, the background has the fog's colour.
+    MaterialPtr sky;                          ///< Without one, the background has the fog's colour.
     glm::vec4 fogColor{0.5f, 0.6f, 0.7f, 1};  ///< Linear.
     float fogStart = 18;                      ///< Metres from the eye at which the haze begins.
     float fogEnd = 220;                       ///< Metres at which nothing but fog would be left.

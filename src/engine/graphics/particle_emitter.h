@@ -11,9 +11,9 @@ namespace ember {
 
 /// The defaults make a wisp of smoke. Lengths are metres along the world's axes; colours are as shown.
 struct ParticleSettings {
-    TexturePtr texture;            ///< A soft disc if null.
-    float rate = 6;                ///< Particles a second.
-    float lifetime = 2.5f;         ///< Seconds.
+    TexturePtr texture;             ///< A soft disc if null.
+    float rate = 6;                 ///< Particles a second.
+    float lifetime = 2.5f;          ///< Seconds.
     glm::vec3 area{0.1f, 0, 0.1f};  ///< Half the size of the box in which they are born.
     glm::vec3 velocity{0, 0.35f, 0};
     float scatter = 0.06f;  ///< The most that is added to the velocity at random, on each axis.

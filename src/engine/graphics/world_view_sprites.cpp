@@ -65,7 +65,8 @@ void CollectShadows(const Camera& camera, WorldView& view) {
     view.shadows.texture = &SoftDisc();
     for (const ContactShadow* shadow : ContactShadow::AllLive()) {
         const SceneObject& object = shadow->Object();
-        if (!IsInSight(frustum, object.Position(), shadow->radius * kShadowSpread + ContactShadow::kMaxHeight)) continue;
+        if (!IsInSight(frustum, object.Position(), shadow->radius * kShadowSpread + ContactShadow::kMaxHeight))
+            continue;
         const auto patch = object.IsWithin(camera.Object()) ? std::nullopt : shadow->FindPatch();
         if (!patch) continue;
         const float reach = patch->radius * kShadowSpread;

@@ -32,9 +32,8 @@ std::vector<Vertex> ReadVertices(const tinygltf::Model& file, const tinygltf::Pr
     read("JOINTS_0", [](Vertex& vertex, glm::vec4 value) {
         vertex.joints = glm::clamp(value, 0.0f, MeshRenderer::kMaxJoints - 1.0f);
     });
-    read("WEIGHTS_0", [](Vertex& vertex, glm::vec4 value) {
-        vertex.weights = glm::round(glm::clamp(value, 0.0f, 1.0f) * 255.0f);
-    });
+    read("WEIGHTS_0",
+         [](Vertex& vertex, glm::vec4 value) { vertex.weights = glm::round(glm::clamp(value, 0.0f, 1.0f) * 255.0f); });
     return vertices;
 }
 

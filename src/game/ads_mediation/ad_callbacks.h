@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ember {
+
+/// Hears how a rewarded video ended, as a short text for the player.
+using RewardedVieoResponse = std::function<void(const std::string& responseMsg)>;
+
+/// Runs when an interstitial is over. It may be empty.
+using AdEndAction = std::function<void()>;
+
+}  // namespace ember

@@ -3,8 +3,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/audio/audio_system.h"
 #include "engine/graphics/graphics.h"
+#include "engine/navigation/crowd.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/settings_store.h"
 
 namespace ember {
 namespace {
@@ -21,6 +25,10 @@ Application& App() {
 Application::Application(ApplicationOptions options)
     : options_(std::move(options)),
       random_(options_.seed),
+      settings_(std::make_unique<SettingsStore>(options_.dataPath + "settings.json")),
+      physics_(std::make_unique<PhysicsWorld>()),
+      crowd_(std::make_unique<Crowd>()),
+      audio_(std::make_unique<AudioSystem>(options_.devices.audio)),
       scene_(std::make_unique<Scene>(clock_)),
       graphics_(std::make_unique<Graphics>()) {
     if (running) throw std::logic_error("an application is already running");
@@ -38,11 +46,14 @@ void Application::Step(float realSeconds) {
 
     RunPostedActions();
     scene_->RunStarts();
+    physics_->Advance(dt);
     scene_->RunFrameSteps(dt);
     scene_->RunDueRoutines();
     scene_->RunAnimateSteps(dt);
+    crowd_->Advance(dt);
     scene_->RunDestructions();
     RunRequestedLoad();
+    audio_->Advance(clock_.RealFrameTime());
 }
 
 void Application::Post(std::function<void()> action) {
@@ -69,6 +80,7 @@ void Application::RunRequestedLoad() {
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
+    audio_->SetPaused(paused);
     scene_->Broadcast([paused](Component& component) { component.OnPause(paused); });
 }
 

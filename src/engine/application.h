@@ -15,12 +15,20 @@
 namespace ember {
 
 class Browser;
+class AudioOutput;
+class AudioSystem;
+class Crowd;
+class HttpClient;
+class PhysicsWorld;
 class Scene;
+class SettingsStore;
 class Vibrator;
 struct Graphics;
 
 /// What the platform lends the engine. Any of them may be missing, and each outlives the application.
 struct Devices {
+    AudioOutput* audio = nullptr;
+    HttpClient* http = nullptr;
     Vibrator* vibrator = nullptr;
     Browser* browser = nullptr;
 };
@@ -63,6 +71,10 @@ public:
 
     Scene& GetScene() { return *scene_; }
     Graphics& GetGraphics() { return *graphics_; }
+    PhysicsWorld& Physics() { return *physics_; }
+    Crowd& Navigation() { return *crowd_; }
+    AudioSystem& Audio() { return *audio_; }
+    SettingsStore& Settings() { return *settings_; }
     Clock& Time() { return clock_; }
     /// The one source of chance for everything that affects play.
     Random& Rng() { return random_; }
@@ -80,6 +92,10 @@ private:
     ApplicationOptions options_;
     Clock clock_;
     Random random_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Crowd> crowd_;
+    std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Graphics> graphics_;
 

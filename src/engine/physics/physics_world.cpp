@@ -1,0 +1,164 @@
+#include "engine/physics/physics_world.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/shape_queries.h"
+#include "engine/physics/solid.h"
+
+namespace ember {
+namespace {
+
+/// Each step is solved in this many parts; with one, things as thin as a knife sink into worktops as they land.
+constexpr int kSubsteps = 2;
+/// Seconds by which a step may come early, so that rounding never drops one.
+constexpr float kTimeSlack = 1e-6f;
+/// Contacts that need no allocation. Bullet's default sets aside megabytes.
+constexpr int kContactPoolSize = 256;
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+    return info;
+}
+
+/// Asks the solids themselves at every step, since layers and parents change while two of them touch.
+struct Dispatcher final : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return btCollisionDispatcher::needsCollision(a, b) && Solid::Of(a).CollidesWith(Solid::Of(b));
+    }
+    bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
+        return btCollisionDispatcher::needsResponse(a, b) && Solid::Of(a).CollidesWith(Solid::Of(b));
+    }
+};
+
+struct NearestOnLayers final : btCollisionWorld::ClosestRayResultCallback {
+    NearestOnLayers(Vec3 from, Vec3 to, LayerMask mask)
+        : ClosestRayResultCallback(ToBullet(from), ToBullet(to)), layers(mask) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Solid& solid = Solid::Of(proxy);
+        return (MaskOf(solid.Object().GetLayer()) & layers) && !solid.GetCollider().isTrigger && !solid.IsCharacter();
+    }
+
+    LayerMask layers;
+};
+
+struct SolidCollector final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        solids.push_back(&Solid::Of(proxy));
+        return true;
+    }
+
+    std::vector<Solid*> solids;
+};
+
+bool IsInside(const Solid& visitor, const Solid& trigger) {
+    const auto& volume = static_cast<const btConvexShape&>(*trigger.Body().getCollisionShape());
+    return WayOut(volume, trigger.Body().getWorldTransform(), visitor) != Vec3(0);
+}
+
+void Notify(SceneObject& receiver, void (Component::*call)(SceneObject&), SceneObject& other) {
+    // By index: a call may add a component.
+    for (std::size_t i = 0; i < receiver.Components().size(); ++i) {
+        Component& component = *receiver.Components()[i];
+        if (component.IsLive()) (component.*call)(other);
+    }
+}
+
+}  // namespace
+
+struct PhysicsWorld::Simulation {
+    btDefaultCollisionConfiguration configuration{SmallPools()};
+    Dispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+bool PhysicsWorld::Visit::operator==(const Visit& other) const {
+    return trigger.Get() == other.trigger.Get() && visitor.Get() == other.visitor.Get();
+}
+
+PhysicsWorld::PhysicsWorld() : simulation_(std::make_unique<Simulation>()) {
+    Dynamics().setForceUpdateAllAabbs(false);
+    Dynamics().getDispatchInfo().m_allowedCcdPenetration = 0;
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+btDiscreteDynamicsWorld& PhysicsWorld::Dynamics() const {
+    return simulation_->dynamics;
+}
+
+void PhysicsWorld::Sync() {
+    for (Solid* solid : solids_) solid->Sync();
+}
+
+std::vector<Solid*> PhysicsWorld::SolidsIn(Vec3 low, Vec3 high) const {
+    SolidCollector collector;
+    simulation_->broadphase.aabbTest(ToBullet(low), ToBullet(high), collector);
+    return std::move(collector.solids);
+}
+
+std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers) {
+    if (direction == Vec3(0) || maxDistance <= 0) return std::nullopt;
+    Sync();
+    NearestOnLayers ray(origin, origin + glm::normalize(direction) * maxDistance, layers);
+    Dynamics().rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
+    if (!ray.hasHit()) return std::nullopt;
+    const Solid& solid = Solid::Of(ray.m_collisionObject);
+    return RayHit{.collider = &solid.GetCollider(),
+                  .object = &solid.Object(),
+                  .point = FromBullet(ray.m_hitPointWorld),
+                  .normal = FromBullet(ray.m_hitNormalWorld),
+                  .distance = ray.m_closestHitFraction * maxDistance};
+}
+
+void PhysicsWorld::Advance(float dt) {
+    if (dt <= 0) return;
+    Sync();
+    bool stepped = false;
+    for (unsimulatedTime_ += dt; unsimulatedTime_ > kStep - kTimeSlack; unsimulatedTime_ -= kStep) {
+        MoveFreeBodies();
+        stepped = true;
+    }
+    for (Solid* body : freeBodies_) body->Show(unsimulatedTime_ / kStep);
+    if (stepped) UpdateTriggers();
+}
+
+void PhysicsWorld::MoveFreeBodies() {
+    if (std::ranges::none_of(freeBodies_, &Solid::IsAwake)) return;
+    for (Solid* body : freeBodies_) body->BeginStep();
+    for (int i = 0; i < kSubsteps; ++i) Dynamics().stepSimulation(kStep / kSubsteps, /*maxSubSteps=*/0);
+}
+
+void PhysicsWorld::UpdateTriggers() {
+    std::vector<Visit> current;
+    for (const Solid* trigger : triggers_) {
+        const btBroadphaseProxy& bounds = *trigger->Body().getBroadphaseProxy();
+        for (const Solid* solid : SolidsIn(FromBullet(bounds.m_aabbMin), FromBullet(bounds.m_aabbMax))) {
+            if (solid->SetsOffTriggers() && IsInside(*solid, *trigger)) {
+                current.push_back({trigger->GetCollider(), solid->GetCollider()});
+            }
+        }
+    }
+    const std::vector<Visit> previous = std::exchange(visits_, std::move(current));
+    const auto announce = [](const auto& visits, const auto& except, void (Component::*call)(SceneObject&)) {
+        for (const Visit& visit : visits) {
+            if (!visit.trigger || !visit.visitor || std::ranges::count(except, visit) > 0) continue;
+            Notify(visit.trigger->Object(), call, visit.visitor->Object());
+            Notify(visit.visitor->Object(), call, visit.trigger->Object());
+        }
+    };
+    announce(previous, visits_, &Component::OnTriggerExit);
+    announce(visits_, previous, &Component::OnTriggerEnter);
+}
+
+}  // namespace ember

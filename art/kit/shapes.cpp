@@ -7,8 +7,10 @@ namespace {
 
 /// Adds a triangle unless it has collapsed, as those at a pole do.
 void AddTriangle(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    mesh.indices.insert(mesh.indices.end(), {a, b, c});
-    if (glm::length(AreaNormal(mesh, mesh.TriangleCount() - 1)) < 1e-10f) mesh.indices.resize(mesh.indices.size() - 3);
+    const auto apart = [&](std::uint32_t from, std::uint32_t to) {
+        return glm::distance(mesh.vertices[from].position, mesh.vertices[to].position) > 1e-5f;
+    };
+    if (apart(a, b) && apart(b, c) && apart(c, a)) mesh.indices.insert(mesh.indices.end(), {a, b, c});
 }
 
 /// A sheet of quads whose vertices come from their column and row.

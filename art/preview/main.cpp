@@ -92,9 +92,7 @@ void Preview(const Arguments& arguments) {
 }  // namespace
 }  // namespace art
 
-int main(int argc, char** argv) try {
-    art::Preview({argc, argv});
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { art::Preview({argc, argv}); } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kit/model.h"
+#include "props/grill_meats.h"
+
+// What dishes are mixed in, served in and carried on. Each stands on its origin.
+namespace art {
+
+constexpr vec3 kTraySize{0.8f, 0.03f, 0.55f};
+/// Heights of the surfaces that food lies on.
+constexpr float kPlateFloor = 0.012f;
+constexpr float kPanFloor = 0.03f;
+
+Mesh Tray();
+/// Each meat has a rim of its own colour.
+Mesh GrillPlate(Meat meat);
+Mesh SaladBowl();
+Mesh BreadBasket();
+/// See-through with `GlassMaterial`.
+Mesh Tumbler();
+Material GlassMaterial();
+Mesh Mug();
+
+Mesh MixingBowl(std::uint32_t glaze);
+/// Shallow, so that the chops in it can be seen and reached from the side.
+Mesh MarinadePan();
+
+}  // namespace art

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/control.h"
+
+namespace ember {
+
+/// The unseen area where a drag turns the view. The arrow keys act as a steady drag.
+class LookPad final : public Control {
+public:
+    /// The drag that a held arrow key stands for, in dp a second.
+    float keySpeed = 300;
+
+    /// This frame's drag in dp, x to the right and y up. Zero while a panel is open over it.
+    Vec2 Delta();
+    /// Ends the drag. The finger, or the keys, must be lifted and pressed again to turn the view.
+    void DisbaleTouch();
+
+private:
+    void OnPress(Vec2 position) override { finger_ = position; }
+    void OnDrag(Vec2 position) override;
+    bool OnKey(Key key) override;
+    /// The drag so far in this frame.
+    Vec2 Dragged() const;
+
+    Vec2 finger_{0};
+    Vec2 dragged_{0};
+    std::uint64_t draggedInFrame_ = 0;
+    bool ignoresKeys_ = false;
+};
+
+}  // namespace ember

@@ -9,6 +9,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings_store.h"
+#include "engine/ui/ui_system.h"
 
 namespace ember {
 namespace {
@@ -29,6 +30,7 @@ Application::Application(ApplicationOptions options)
       physics_(std::make_unique<PhysicsWorld>()),
       crowd_(std::make_unique<Crowd>()),
       audio_(std::make_unique<AudioSystem>(options_.devices.audio)),
+      ui_(std::make_unique<UiSystem>()),
       scene_(std::make_unique<Scene>(clock_)),
       graphics_(std::make_unique<Graphics>()) {
     if (running) throw std::logic_error("an application is already running");
@@ -44,9 +46,11 @@ void Application::Step(float realSeconds) {
     clock_.Advance(realSeconds);
     const float dt = clock_.FrameTime();
 
+    ui_->RunInput();
     RunPostedActions();
     scene_->RunStarts();
     physics_->Advance(dt);
+    ui_->contacts.Update();
     scene_->RunFrameSteps(dt);
     scene_->RunDueRoutines();
     scene_->RunAnimateSteps(dt);

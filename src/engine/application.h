@@ -22,6 +22,7 @@ class HttpClient;
 class PhysicsWorld;
 class Scene;
 class SettingsStore;
+class UiSystem;
 class Vibrator;
 struct Graphics;
 
@@ -74,6 +75,7 @@ public:
     PhysicsWorld& Physics() { return *physics_; }
     Crowd& Navigation() { return *crowd_; }
     AudioSystem& Audio() { return *audio_; }
+    UiSystem& Ui() { return *ui_; }
     SettingsStore& Settings() { return *settings_; }
     Clock& Time() { return clock_; }
     /// The one source of chance for everything that affects play.
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<Crowd> crowd_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Graphics> graphics_;
 

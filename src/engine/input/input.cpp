@@ -53,6 +53,10 @@ bool Input::KeyPressed(Key key) {
     return state.pressed[static_cast<std::size_t>(key)];
 }
 
+float Input::KeyAxis(Key negative, Key positive) {
+    return static_cast<float>(KeyDown(positive)) - static_cast<float>(KeyDown(negative));
+}
+
 void Input::BeginFrame() {
     state.current.clear();
     state.current.swap(state.queued);

@@ -64,6 +64,8 @@ public:
     static bool KeyDown(Key key);
     /// Went down in this frame.
     static bool KeyPressed(Key key);
+    /// -1, 0 or 1, by which of the two keys are down.
+    static float KeyAxis(Key negative, Key positive);
 
     /// Makes the queued events this frame's.
     static void BeginFrame();

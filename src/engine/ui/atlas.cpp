@@ -1,6 +1,6 @@
 #include "engine/ui/atlas.h"
 
-#include <stb_image_resize.h>
+#include <stb/stb_image_resize.h>
 
 #include <algorithm>
 #include <cmath>

@@ -158,7 +158,8 @@ void Painter::Glyph(Vec2 pen, const Font& font, std::uint32_t index, float size,
 
 UiVertex Painter::Vertex(const Rect& area, const Region& region, Vec2 fraction, Color color) const {
     const glm::u8vec4 bytes = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
-    return {toPixels_.Point(glm::mix(area.min, area.max, fraction)), region.uv.PointAt(fraction),
+    return {toPixels_.Point(glm::mix(area.min, area.max, fraction)),
+            region.uv.PointAt(fraction),
             {bytes.r, bytes.g, bytes.b, bytes.a}};
 }
 

@@ -15,7 +15,22 @@ class MeshRenderer;
 class Shop;
 
 namespace TutorialStep {
-enum : int { leaveHome, lookAround, enterShop, aimAtMeat, takeMeat, aimAtTill, tapTill, pickUpBox, placeBox, boxPlaced, readObjective, openRecipeBook, chooseDish, count };
+enum : int {
+    leaveHome,
+    lookAround,
+    enterShop,
+    aimAtMeat,
+    takeMeat,
+    aimAtTill,
+    tapTill,
+    pickUpBox,
+    placeBox,
+    boxPlaced,
+    readObjective,
+    openRecipeBook,
+    chooseDish,
+    count
+};
 }
 
 /// What is shown only while one step is the current one.

@@ -4,7 +4,23 @@
 namespace ember {
 
 namespace KebabStep {
-enum : int { takeMeat, meatOnMincer, bowlAtMincer, mince, bowlToCounter, salt, buyCoal, bringBox, lightCoals, skewerToBowl, skewerOnGrill, tray, plateOnTray, kebabOnPlate, count };
+enum : int {
+    takeMeat,
+    meatOnMincer,
+    bowlAtMincer,
+    mince,
+    bowlToCounter,
+    salt,
+    buyCoal,
+    bringBox,
+    lightCoals,
+    skewerToBowl,
+    skewerOnGrill,
+    tray,
+    plateOnTray,
+    kebabOnPlate,
+    count
+};
 }
 
 namespace SaladStep {
@@ -17,11 +33,45 @@ enum : int { buy, bringBox, ingredient, container, run, tray, containerOnTray, c
 }
 
 namespace TikkaStep {
-enum : int { buy, bringBox, chickenOnBoard, bowlAtBoard, takeKnife, cut, bowlToCounter, paprika, buyYogurt, yogurt, salt, skewerToBowl, skewerOnGrill, tray, plateOnTray, tikkaOnPlate, count };
+enum : int {
+    buy,
+    bringBox,
+    chickenOnBoard,
+    bowlAtBoard,
+    takeKnife,
+    cut,
+    bowlToCounter,
+    paprika,
+    buyYogurt,
+    yogurt,
+    salt,
+    skewerToBowl,
+    skewerOnGrill,
+    tray,
+    plateOnTray,
+    tikkaOnPlate,
+    count
+};
 }
 
 namespace ChopsStep {
-enum : int { buy, bringBox, chopsOnBoard, bowlAtBoard, takeKnife, cut, bowlToCounter, blackPepper, turmeric, salt, sauces, chopOnGrill, tray, chopOnPlate, count };
+enum : int {
+    buy,
+    bringBox,
+    chopsOnBoard,
+    bowlAtBoard,
+    takeKnife,
+    cut,
+    bowlToCounter,
+    blackPepper,
+    turmeric,
+    salt,
+    sauces,
+    chopOnGrill,
+    tray,
+    chopOnPlate,
+    count
+};
 }
 
 }  // namespace ember

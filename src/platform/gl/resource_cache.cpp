@@ -1,0 +1,90 @@
+#include "platform/gl/resource_cache.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <cstddef>
+#include <string_view>
+
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/texture.h"
+
+namespace ember::gl {
+namespace {
+
+constexpr float kAnisotropy = 8;
+
+constexpr Attribute kVertexLayout[] = {
+    {0, 3, offsetof(Vertex, position)},
+    {1, 3, offsetof(Vertex, normal)},
+    {2, 4, offsetof(Vertex, color)},
+    {3, 2, offsetof(Vertex, uv)},
+    {4, 2, offsetof(Vertex, lightmapUv)},
+    {5, 4, offsetof(Vertex, joints), GL_UNSIGNED_BYTE},
+    {6, 4, offsetof(Vertex, weights), GL_UNSIGNED_BYTE, true},
+};
+
+void Configure(GLuint sampler, GLint shrinkFilter, GLint wrapAcross, GLint wrapDown) {
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, shrinkFilter);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrapAcross);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrapDown);
+}
+
+bool HasAnisotropy() {
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions.find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos;
+}
+
+template <class T>
+void Upload(GLenum target, GLuint buffer, std::span<const T> items) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, items.size_bytes(), items.data(), GL_STATIC_DRAW);
+}
+
+}  // namespace
+
+ResourceCache::ResourceCache(bool fineFiltering) {
+    const GLint mipFilter = fineFiltering ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    Configure(SamplerFor(Sampling::surface), mipFilter, GL_REPEAT, GL_REPEAT);
+    Configure(SamplerFor(Sampling::picture), mipFilter, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE);
+    Configure(SamplerFor(Sampling::exact), GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE);
+    Configure(SamplerFor(Sampling::panorama), GL_LINEAR, GL_REPEAT, GL_CLAMP_TO_EDGE);
+    if (fineFiltering && HasAnisotropy()) {
+        glSamplerParameterf(SamplerFor(Sampling::surface), GL_TEXTURE_MAX_ANISOTROPY_EXT, kAnisotropy);
+    }
+}
+
+void ResourceCache::Bind(int unit, const Texture& texture, Sampling sampling) {
+    TextureCopy& copy = textures_[texture.Id()];
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    glBindSampler(unit, SamplerFor(sampling));
+    if (copy.version != texture.Version()) {
+        // Not an sRGB format: a software driver filters those far more slowly than the shader decodes them.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
+        copy.original = texture.Lifetime();
+        copy.version = texture.Version();
+        copy.hasMipMaps = false;
+    }
+    const bool needsMipMaps = sampling == Sampling::surface || sampling == Sampling::picture;
+    if (needsMipMaps && !std::exchange(copy.hasMipMaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void ResourceCache::Bind(const Mesh& mesh) {
+    const auto [entry, isNew] = meshes_.try_emplace(mesh.Id());
+    MeshCopy& copy = entry->second;
+    glBindVertexArray(copy.array);
+    if (!isNew) return;
+    copy.original = mesh.Lifetime();
+    Upload(GL_ARRAY_BUFFER, copy.vertices, mesh.Vertices());
+    Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices());
+    for (const Attribute& attribute : kVertexLayout) attribute.Bind(sizeof(Vertex));
+}
+
+void ResourceCache::Sweep() {
+    const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
+    std::erase_if(textures_, isOrphan);
+    std::erase_if(meshes_, isOrphan);
+}
+
+}  // namespace ember::gl

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/gl/gl_object.h"
+
+namespace ember {
+class Mesh;
+class Texture;
+}  // namespace ember
+
+namespace ember::gl {
+
+enum class Sampling {
+    surface,   ///< Repeating, with mip-maps.
+    picture,   ///< Clamped, with mip-maps.
+    exact,     ///< Clamped, always from the full image.
+    panorama,  ///< Repeating across only, always from the full image.
+    count,
+};
+
+/// The GPU's copies of textures and meshes, each made when it is first needed.
+class ResourceCache {
+public:
+    /// `fineFiltering` nearly doubles the cost of a textured pixel on a software driver.
+    explicit ResourceCache(bool fineFiltering);
+
+    void Bind(int unit, const Texture& texture, Sampling sampling);
+    /// Binds the mesh's vertex array, which feeds shader inputs 0 to 6 and holds its indices.
+    void Bind(const Mesh& mesh);
+
+    /// Frees the copies whose originals are gone.
+    void Sweep();
+
+private:
+    struct TextureCopy {
+        std::weak_ptr<const void> original;
+        TextureName name;
+        std::optional<std::uint32_t> version;
+        bool hasMipMaps = false;
+    };
+    struct MeshCopy {
+        std::weak_ptr<const void> original;
+        VertexArray array;
+        Buffer vertices;
+        Buffer indices;
+    };
+
+    GLuint SamplerFor(Sampling sampling) const { return samplers_[static_cast<std::size_t>(sampling)]; }
+
+    std::array<Sampler, static_cast<std::size_t>(Sampling::count)> samplers_;
+    std::unordered_map<std::uint64_t, TextureCopy> textures_;
+    std::unordered_map<std::uint64_t, MeshCopy> meshes_;
+};
+
+}  // namespace ember::gl

@@ -22,7 +22,11 @@ public:
         float strength;  ///< From 0 to 1.
     };
     /// None if nothing is close enough below.
-    std::optional<Patch> FindPatch() const;
+    std::optional<Patch> FindPatch();
+
+private:
+    std::optional<Patch> patch_;
+    std::optional<std::uint32_t> poseVersion_;  ///< Of the pose for which the patch was found.
 };
 
 }  // namespace ember

@@ -83,8 +83,8 @@ SceneLighting& CurrentLighting() {
 }
 
 SceneLighting LoadLighting(const std::string& name) {
-    return DecodeAsset("lighting/lighting.json", [&](const std::vector<std::uint8_t>& bytes) {
-        return ReadSet(nlohmann::json::parse(bytes), name);
+    return DecodeAsset("lighting/lighting.json", [&](std::span<const std::uint8_t> bytes) {
+        return ReadSet(nlohmann::json::parse(bytes.begin(), bytes.end()), name);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/graphics/contact_shadow.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/model_data.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 
 namespace ember {
@@ -32,7 +33,19 @@ NodePose PoseInModel(const std::vector<ModelNode>& nodes, std::size_t index) {
             above.scale * node.pose.scale};
 }
 
-void AddColliders(SceneObject&, const ModelNode&) {}
+void AddColliders(SceneObject& object, const ModelNode& node) {
+    if (const std::optional<Bounds>& box = node.extras.box) {
+        object.Add<BoxCollider>(box->Center(), box->Size()).isTrigger = node.extras.trigger;
+    }
+    if (node.extras.trigger) object.SetLayer(Layer::triggers);
+    if (!node.extras.meshCollider) return;
+    for (const MeshPart& part : node.parts) {
+        std::vector<Vec3> positions;
+        for (const Vertex& vertex : part.mesh->Vertices()) positions.push_back(vertex.position);
+        const std::span<const std::uint32_t> indices = part.mesh->Indices();
+        object.Add<MeshCollider>(std::move(positions), std::vector(indices.begin(), indices.end()));
+    }
+}
 
 /// Makes one copy of some of a model's nodes.
 class Copier {

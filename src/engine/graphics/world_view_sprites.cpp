@@ -63,7 +63,7 @@ SpriteDraw& BatchFor(std::vector<SpriteDraw>& draws, const ParticleSettings& set
 void CollectShadows(const Camera& camera, WorldView& view) {
     const Frustum frustum(view.viewProjection);
     view.shadows.texture = &SoftDisc();
-    for (const ContactShadow* shadow : ContactShadow::AllLive()) {
+    for (ContactShadow* shadow : ContactShadow::AllLive()) {
         const SceneObject& object = shadow->Object();
         if (!IsInSight(frustum, object.Position(), shadow->radius * kShadowSpread + ContactShadow::kMaxHeight))
             continue;

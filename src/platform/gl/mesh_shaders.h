@@ -30,7 +30,7 @@ uniform mat4 joints[MAX_JOINTS];
 
 out vec4 vColor;
 out vec2 vUv;
-out vec2 vLightmapUv;
+centroid out vec2 vLightmapUv;
 out float vFog;
 out vec3 vNormal;
 out vec3 vToEye;
@@ -96,7 +96,7 @@ uniform float sharpness;
 
 in vec4 vColor;
 in vec2 vUv;
-in vec2 vLightmapUv;
+centroid in vec2 vLightmapUv;
 in float vFog;
 in vec3 vNormal;
 in vec3 vToEye;
@@ -117,9 +117,8 @@ vec3 ToDisplay(vec3 c) {
 // Above the knee, light eases towards white instead of clipping.
 vec3 Shoulder(vec3 c) {
     const float kKnee = 0.7;
-    const float kSpan = 2.0 * (1.0 - kKnee);
-    vec3 over = clamp(c - kKnee, 0.0, kSpan);
-    return min(c, kKnee) + over - over * over * (0.5 / kSpan);
+    vec3 over = max(c - kKnee, 0.0);
+    return min(c, kKnee) + over / (1.0 + over * (1.0 / (1.0 - kKnee)));
 }
 
 float Highlight(vec3 halfway) {

@@ -1,0 +1,99 @@
+#include "platform/game_window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/application.h"
+#include "engine/ui/ui_system.h"
+#include "platform/gl/render_target.h"
+#include "platform/gl/renderer.h"
+#include "platform/sdl_input.h"
+
+namespace ember {
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+/// A little under a sixtieth of a second, so that the cap never makes a frame miss a 60 Hz display's refresh.
+constexpr std::chrono::microseconds kShortestFrame(16'000);
+/// A signal does not wake SDL from its wait for events.
+constexpr int kBackgroundWaitMilliseconds = 100;
+
+/// SDL 2 cannot tell where a phone's notch is, so both ends of a long screen are left to it.
+Screen ScreenOf(const GlWindow& window) {
+    constexpr float kNotchShare = 0.04f;
+    Screen screen{.size = window.SizeInPixels()};
+    const bool isPhone = SDL_HasScreenKeyboardSupport() && screen.size.x >= 2 * screen.size.y;
+    if (isPhone) screen.unsafeTopLeft.x = screen.unsafeBottomRight.x = static_cast<int>(screen.size.x * kNotchShare);
+    return screen;
+}
+
+void OfferKeyboard(bool wanted) {
+    if (wanted != static_cast<bool>(SDL_IsTextInputActive())) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+}  // namespace
+
+GameWindow::GameWindow() {
+    const bool hasGpu = !gl::IsSoftwareDriver();
+    renderer_ = std::make_unique<gl::Renderer>(hasGpu);
+    if (hasGpu) multisampled_ = std::make_unique<gl::RenderTarget>(true);
+    SDL_GL_SetSwapInterval(hasGpu ? 1 : 0);
+}
+
+GameWindow::~GameWindow() = default;
+
+void GameWindow::Run(Application& app) {
+    RealClock::time_point frameStart = RealClock::now();
+    while (!closing_) {
+        if (!foreground_) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, app);
+        const RealClock::time_point lastStart = std::exchange(frameStart, RealClock::now());
+        if (!foreground_ || closing_) continue;
+
+        Input::SetScreen(ScreenOf(window_));
+        app.Step(std::chrono::duration<float>(frameStart - lastStart).count());
+        OfferKeyboard(app.Ui().WantsText());
+        Present();
+        std::this_thread::sleep_until(frameStart + kShortestFrame);
+    }
+    app.Quit();
+}
+
+void GameWindow::Handle(const SDL_Event& event, Application& app) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: closing_ = true; return;
+        case SDL_APP_WILLENTERBACKGROUND: return SetForeground(false, app);
+        case SDL_APP_DIDENTERFOREGROUND: return SetForeground(true, app);
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetForeground(false, app);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetForeground(true, app);
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED && !foreground_) Present();
+            return;
+    }
+    glm::ivec2 sizeInPoints;
+    SDL_GetWindowSize(window_.Handle(), &sizeInPoints.x, &sizeInPoints.y);
+    const std::optional<InputEvent> input = TranslateInput(event, sizeInPoints, Input::GetScreen().size);
+    if (input && foreground_) Input::Push(*input);
+}
+
+void GameWindow::SetForeground(bool foreground, Application& app) {
+    foreground_ = foreground;
+    if (!foreground) Input::ReleaseAll();
+    app.SetPaused(!foreground);
+}
+
+void GameWindow::Present() {
+    if (multisampled_) multisampled_->Bind(Input::GetScreen().size);
+    DrawApplication(*renderer_);
+    if (multisampled_) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        multisampled_->CopyOut();
+    }
+    SDL_GL_SwapWindow(window_.Handle());
+}
+
+}  // namespace ember

@@ -9,13 +9,20 @@ namespace {
 constexpr int kMouseFinger = -1;
 
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-    {SDL_SCANCODE_W, Key::w},           {SDL_SCANCODE_A, Key::a},
-    {SDL_SCANCODE_S, Key::s},           {SDL_SCANCODE_D, Key::d},
-    {SDL_SCANCODE_E, Key::e},           {SDL_SCANCODE_LEFT, Key::left},
-    {SDL_SCANCODE_RIGHT, Key::right},   {SDL_SCANCODE_UP, Key::up},
-    {SDL_SCANCODE_DOWN, Key::down},     {SDL_SCANCODE_ESCAPE, Key::escape},
-    {SDL_SCANCODE_AC_BACK, Key::escape}, {SDL_SCANCODE_RETURN, Key::enter},
-    {SDL_SCANCODE_KP_ENTER, Key::enter}, {SDL_SCANCODE_BACKSPACE, Key::backspace},
+    {SDL_SCANCODE_W, Key::w},
+    {SDL_SCANCODE_A, Key::a},
+    {SDL_SCANCODE_S, Key::s},
+    {SDL_SCANCODE_D, Key::d},
+    {SDL_SCANCODE_E, Key::e},
+    {SDL_SCANCODE_LEFT, Key::left},
+    {SDL_SCANCODE_RIGHT, Key::right},
+    {SDL_SCANCODE_UP, Key::up},
+    {SDL_SCANCODE_DOWN, Key::down},
+    {SDL_SCANCODE_ESCAPE, Key::escape},
+    {SDL_SCANCODE_AC_BACK, Key::escape},
+    {SDL_SCANCODE_RETURN, Key::enter},
+    {SDL_SCANCODE_KP_ENTER, Key::enter},
+    {SDL_SCANCODE_BACKSPACE, Key::backspace},
 };
 
 std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {

@@ -151,7 +151,8 @@ void MeshPainter::BindTextures(const MeshDraw& draw) {
 void MeshPainter::Submit(const Mesh& mesh, std::span<const MeshInstance> instances) {
     std::vector<InstanceInputs> inputs;
     for (const auto& [world, light] : instances) {
-        inputs.push_back({glm::mat3x4(glm::transpose(world)), {light[0], light[2], light[4], light[1], light[3], light[5]}});
+        inputs.push_back(
+            {glm::mat3x4(glm::transpose(world)), {light[0], light[2], light[4], light[1], light[3], light[5]}});
     }
     resources_.Bind(mesh);
     glBindBuffer(GL_ARRAY_BUFFER, instances_);

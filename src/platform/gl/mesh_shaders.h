@@ -1,8 +1,8 @@
 #pragma once
 
 /// The source of every mesh shader. MeshPainter defines one of LIGHTMAP, PROBES, UNLIT, GHOST and OUTLINE, and any of
-/// SKIN, MAIN_TEXTURE, EMISSION_MAP, HIGHLIGHT and TRANSPARENT. A software driver pays for each fragment instruction on every
-/// pixel, so whatever can be worked out at the vertices is.
+/// SKIN, MAIN_TEXTURE, EMISSION_MAP, HIGHLIGHT and TRANSPARENT. A software driver pays for each fragment instruction on
+/// every pixel, so whatever can be worked out at the vertices is.
 namespace ember::gl {
 
 inline constexpr const char* kMeshVertexShader = R"glsl(

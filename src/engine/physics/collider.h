@@ -20,7 +20,7 @@ class Collider : public Component {
 public:
     ~Collider() override;
 
-    /// A trigger stops nothing and rays pass through it. It notices the character, people and whatever has a RigidBody:
+    /// A trigger stops nothing and rays pass through it. It notices the character and colliders on the people layer:
     /// the components of both objects get OnTriggerEnter and OnTriggerExit. Set it while building the object.
     bool isTrigger = false;
 

@@ -108,8 +108,12 @@ std::vector<Solid*> PhysicsWorld::SolidsIn(Vec3 low, Vec3 high) const {
 }
 
 std::optional<RayHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers) {
-    if (direction == Vec3(0) || maxDistance <= 0) return std::nullopt;
     Sync();
+    return NearestHit(origin, direction, maxDistance, layers);
+}
+
+std::optional<RayHit> PhysicsWorld::NearestHit(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers) const {
+    if (direction == Vec3(0) || maxDistance <= 0) return std::nullopt;
     NearestOnLayers ray(origin, origin + glm::normalize(direction) * maxDistance, layers);
     Dynamics().rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
     if (!ray.hasHit()) return std::nullopt;
@@ -137,6 +141,7 @@ void PhysicsWorld::MoveFreeBodies() {
     if (std::ranges::none_of(freeBodies_, &Solid::IsAwake)) return;
     for (Solid* body : freeBodies_) body->BeginStep();
     for (int i = 0; i < kSubsteps; ++i) Dynamics().stepSimulation(kStep / kSubsteps, /*maxSubSteps=*/0);
+    for (Solid* body : freeBodies_) body->EndStep();
 }
 
 void PhysicsWorld::UpdateTriggers() {

@@ -57,6 +57,7 @@ private:
     void Sync();
     /// The solids whose bounds reach into this box.
     std::vector<Solid*> SolidsIn(Vec3 low, Vec3 high) const;
+    std::optional<RayHit> NearestHit(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers) const;
     void MoveFreeBodies();
     void UpdateTriggers();
 

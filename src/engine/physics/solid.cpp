@@ -75,7 +75,7 @@ Solid::~Solid() {
 }
 
 bool Solid::SetsOffTriggers() const {
-    return !collider_.isTrigger && (isCharacter_ || rigidBody_ || object_.GetLayer() == Layer::people);
+    return !collider_.isTrigger && (isCharacter_ || object_.GetLayer() == Layer::people);
 }
 
 bool Solid::CollidesWith(const Solid& other) const {
@@ -136,8 +136,7 @@ void Solid::Rebuild(bool free) {
         world_.freeBodies_.push_back(this);
     } else {
         body_.setMassProps(0, {0, 0, 0});
-        body_.setLinearVelocity({0, 0, 0});
-        body_.setAngularVelocity({0, 0, 0});
+        Halt();
     }
     world_.Dynamics().addRigidBody(&body_);
 }
@@ -166,6 +165,20 @@ void Solid::BeginStep() {
     body_.applyCentralImpulse(ToBullet(std::exchange(rigidBody_->pendingForce_, Vec3(0)) * PhysicsWorld::kStep));
     poseBeforeStep_ = body_.getWorldTransform();
     needsShowing_ |= body_.isActive();
+}
+
+void Solid::EndStep() {
+    const Vec3 from = FromBullet(poseBeforeStep_.getOrigin());
+    const Vec3 way = FromBullet(body_.getWorldTransform().getOrigin()) - from;
+    const auto hit = world_.NearestHit(from, way, glm::length(way), MaskOf(Layer::world));
+    if (!hit || !hit->collider->GetSolid()->shape_->isConcave() || !CollidesWith(*hit->collider->GetSolid())) return;
+    Halt();
+    PlaceAt(btTransform(poseBeforeStep_.getBasis(), ToBullet(from + hit->normal * body_.getCcdSweptSphereRadius())));
+}
+
+void Solid::Halt() {
+    body_.setLinearVelocity({0, 0, 0});
+    body_.setAngularVelocity({0, 0, 0});
 }
 
 void Solid::DrawBackToward(Vec3 eye) {

@@ -49,6 +49,8 @@ public:
 
     bool IsAwake() const { return free_ && body_.isActive(); }
     void BeginStep();
+    /// Takes the step back if it took the body's middle through a mesh, whose triangles barely hold a thin body.
+    void EndStep();
     /// Poses the object this part of the way through the last step, so that it moves smoothly at any frame rate.
     void Show(float stepFraction);
 
@@ -58,6 +60,7 @@ private:
     bool HasMoved() const;
     void Rebuild(bool free);
     void PlaceAt(const btTransform& pose);
+    void Halt();
     void RememberObjectPose();
     void DrawBackToward(Vec3 eye);
     void WakeNeighbours() const;

@@ -1,0 +1,163 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/outline.h"
+#include "engine/graphics/particle_emitter.h"
+#include "engine/input/input.h"
+#include "platform/offscreen_display.h"
+#include "support/engine_test.h"
+
+namespace ember {
+namespace {
+
+using Pixel = glm::ivec3;
+
+constexpr int kSize = 400;
+const Color kRed{1, 0, 0, 1};
+const Color kGreen{0, 1, 0, 1};
+
+TexturePtr Plain(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{red, green, blue, 255});
+}
+
+MaterialPtr Paint(Material material) {
+    return std::make_shared<Material>(std::move(material));
+}
+
+/// One metre square, facing +Z.
+MeshPtr MakeSquare() {
+    std::vector<Vertex> corners;
+    for (const Vec2 uv : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}) {
+        corners.push_back({.position = {uv.x - 0.5f, 0.5f - uv.y, 0}, .normal = {0, 0, 1}, .uv = uv, .lightmapUv = uv});
+    }
+    return std::make_shared<Mesh>(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+}
+
+testing::AssertionResult Near(Pixel seen, Pixel expected) {
+    if (glm::all(glm::lessThanEqual(glm::abs(seen - expected), Pixel(3)))) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the pixel is " << seen.r << ", " << seen.g << ", " << seen.b;
+}
+
+/// The camera sees a right angle, so that a square one metre ahead fills the middle half of the picture.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        Input::SetScreen({.size = {kSize, kSize}});
+        eye.Add<Camera>().fieldOfView = 90;
+        CurrentLighting().fogColor = Color(0);
+    }
+
+    MeshRenderer& AddSquare(Vec3 position, const MaterialPtr& material) {
+        SceneObject& object = scene.AddObject("square");
+        object.SetPosition(position);
+        return object.Add<MeshRenderer>(std::vector{MeshPart{square, material}});
+    }
+
+    Pixel See(int x = kSize / 2, int y = kSize / 2) {
+        Step();
+        const TexturePtr picture = display.Capture();
+        const auto pixel = picture->Pixels().subspan((y * kSize + x) * Texture::kChannels);
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    OffscreenDisplay display;
+    SceneObject& eye = scene.AddObject("eye");
+    MeshPtr square = MakeSquare();
+};
+
+TEST_F(RendererTest, LightEmissionAndFogAddUpInLinearSpace) {
+    MeshRenderer& wall = AddSquare({0, 0, -1}, Paint({.mainTexture = Plain(200, 100, 20)}));
+    wall.lightmapSlot = 0;
+    SceneLighting& lighting = CurrentLighting();
+    lighting.lightmaps = {{Plain(128, 128, 128)}};
+    EXPECT_TRUE(Near(See(), {200, 100, 20})) << "a light of 1 shows the texture as it is";
+
+    lighting.lightmaps = {{Plain(64, 64, 64)}};
+    EXPECT_TRUE(Near(See(), {106, 50, 6}));
+
+    lighting.lightmaps[0].color->EditPixels()[0] = 0;
+    wall.OwnMaterial().SetTexture("_EmissionMap", Plain(0, 255, 188));
+    wall.OwnMaterial().SetColor("_EmissionColor", {1, 0, 1, 1});
+    EXPECT_TRUE(Near(See(), {0, 50, 188}));
+
+    lighting.fogStart = 0;
+    lighting.fogEnd = 2;
+    lighting.fogColor = kRed;
+    EXPECT_TRUE(Near(See(), {188, 34, 137}));
+}
+
+TEST_F(RendererTest, AMovingThingTakesTheLightOfWhereItStands) {
+    Texture probes(12, 1);
+    constexpr int kTowardsEye = 4;
+    probes.EditPixels()[kTowardsEye * Texture::kChannels] = 128;
+    probes.EditPixels()[(6 + kTowardsEye) * Texture::kChannels + 1] = 128;
+    CurrentLighting().probes = std::make_shared<LightProbes>(LightProbes::Grid{{0, 0, 0}, {4, 1, 1}, {2, 1, 1}}, probes);
+    SceneObject& thing = AddSquare({0, 0, -1}, Paint({.color = {0.5f, 0.5f, 0.5f, 1}})).Object();
+    EXPECT_TRUE(Near(See(), {188, 0, 0}));
+
+    eye.SetPosition({2, 0, 0});
+    thing.SetPosition({2, 0, -1});
+    EXPECT_TRUE(Near(See(), {137, 137, 0}));
+}
+
+TEST_F(RendererTest, TheSkyIsUprightAndGlassAndSmokeLetItThrough) {
+    auto panorama = std::make_shared<Texture>(1, 4, std::vector<std::uint8_t>{0, 0, 200, 255, 0, 0, 200, 255,
+                                                                             0, 90, 0, 255, 0, 90, 0, 255});
+    CurrentLighting().sky = Paint({.mainTexture = panorama});
+    EXPECT_TRUE(Near(See(200, 10), {0, 0, 200}));
+    EXPECT_TRUE(Near(See(200, 390), {0, 90, 0}));
+
+    AddSquare({0, 1, -1}, Paint({.color = {0, 0, 0, 0.5f}, .transparent = true}));
+    EXPECT_TRUE(Near(See(200, 10), {0, 0, 100}));
+
+    SceneObject& smoke = scene.AddObject("smoke");
+    smoke.SetPosition({0, -0.3f, -1});
+    smoke.Add<ParticleEmitter>();
+    Run(2);
+    EXPECT_GT(See().r, 20);
+    smoke.SetActive(false);
+    EXPECT_EQ(See().r, 0);
+}
+
+TEST_F(RendererTest, WhatIsInTheHandCoversANearerWall) {
+    AddSquare({0, 0, -0.3f}, Paint({.color = kRed}));
+    SceneObject& item = AddSquare({0, 0, -1}, Paint({.color = kGreen})).Object();
+    EXPECT_EQ(See().g, 0);
+    item.SetParent(&eye);
+    EXPECT_GT(See().g, 200);
+}
+
+TEST_F(RendererTest, AnOutlineRunsRoundTheChildrenOfItsObject) {
+    SceneObject& machine = scene.AddObject("machine");
+    AddSquare({0, 0, -1}, Paint({.color = kRed})).Object().SetParent(&machine);
+    auto& outline = machine.Add<Outline>();
+    outline.color = kGreen;
+    EXPECT_TRUE(Near(See(99, 200), {0, 255, 0}));
+    EXPECT_TRUE(Near(See(200, 300), {0, 255, 0}));
+    EXPECT_TRUE(Near(See(90, 200), {0, 0, 0}));
+    EXPECT_GT(See().r, 200);
+    outline.SetEnabled(false);
+    EXPECT_TRUE(Near(See(99, 200), {0, 0, 0}));
+}
+
+TEST_F(RendererTest, ASkinFollowsItsBone) {
+    SceneObject& bone = scene.AddObject("bone");
+    bone.SetPosition({0.7f, 0, -1});
+    AddSquare({0, 0, -1}, Paint({.color = kRed})).joints = {{&bone}};
+    EXPECT_EQ(See().r, 0);
+    EXPECT_GT(See(340, 200).r, 200);
+}
+
+TEST_F(RendererTest, LikeMeshesShareOneCallAndUnseenOnesCostNothing) {
+    const MaterialPtr red = Paint({.color = kRed});
+    for (const float x : {-2, 0, 2, 50}) AddSquare({x, 0, -4}, red);
+    AddSquare({0, 0, 4}, red);
+    AddSquare({0, 0, -3}, red).Object().SetActive(false);
+    EXPECT_GT(See(100, 200).r, 200);
+    EXPECT_GT(See(300, 200).r, 200);
+    const RenderStats stats = display.Draw();
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.triangles, 6);
+}
+
+}  // namespace
+}  // namespace ember

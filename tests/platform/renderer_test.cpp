@@ -90,7 +90,8 @@ TEST_F(RendererTest, AMovingThingTakesTheLightOfWhereItStands) {
     constexpr int kTowardsEye = 4;
     probes.EditPixels()[kTowardsEye * Texture::kChannels] = 128;
     probes.EditPixels()[(6 + kTowardsEye) * Texture::kChannels + 1] = 128;
-    CurrentLighting().probes = std::make_shared<LightProbes>(LightProbes::Grid{{0, 0, 0}, {4, 1, 1}, {2, 1, 1}}, probes);
+    CurrentLighting().probes =
+        std::make_shared<LightProbes>(LightProbes::Grid{{0, 0, 0}, {4, 1, 1}, {2, 1, 1}}, probes);
     SceneObject& thing = AddSquare({0, 0, -1}, Paint({.color = {0.5f, 0.5f, 0.5f, 1}})).Object();
     EXPECT_TRUE(Near(See(), {188, 0, 0}));
 
@@ -100,8 +101,8 @@ TEST_F(RendererTest, AMovingThingTakesTheLightOfWhereItStands) {
 }
 
 TEST_F(RendererTest, TheSkyIsUprightAndGlassAndSmokeLetItThrough) {
-    auto panorama = std::make_shared<Texture>(1, 4, std::vector<std::uint8_t>{0, 0, 200, 255, 0, 0, 200, 255,
-                                                                             0, 90, 0, 255, 0, 90, 0, 255});
+    auto panorama = std::make_shared<Texture>(
+        1, 4, std::vector<std::uint8_t>{0, 0, 200, 255, 0, 0, 200, 255, 0, 90, 0, 255, 0, 90, 0, 255});
     CurrentLighting().sky = Paint({.mainTexture = panorama});
     EXPECT_TRUE(Near(See(200, 10), {0, 0, 200}));
     EXPECT_TRUE(Near(See(200, 390), {0, 90, 0}));

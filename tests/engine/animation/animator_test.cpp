@@ -9,7 +9,8 @@ namespace {
 Clip Slide(float from, float to) {
     return {.name = "slide",
             .duration = 1,
-            .tracks = {{.path = {"kitchen", "original", "arm"}, .times = {0, 1}, .values = {{from, 0, 0, 0}, {to, 0, 0, 0}}}}};
+            .tracks = {
+                {.path = {"kitchen", "original", "arm"}, .times = {0, 1}, .values = {{from, 0, 0, 0}, {to, 0, 0, 0}}}}};
 }
 
 ClipPtr Shared(Clip clip) {

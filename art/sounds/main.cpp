@@ -31,8 +31,8 @@ const Entry kEntries[] = {
     {"sizzle", Sizzle, -11, Playback::loop},
     {"fire", Fire, -10, Playback::loop},
     {"cooked", Cooked, -9},
-    {"mincer", Mincer, -8},
-    {"juicer", Juicer, -10},
+    {"mincer", Mincer, -10},
+    {"juicer", Juicer, -11},
     {"coffee_machine", CoffeeMachine, -8},
     {"oven", Oven, -8},
     {"chop", Chop, -6},
@@ -44,12 +44,12 @@ const Entry kEntries[] = {
     {"birds", Birds, -17, Playback::loop},
     {"crickets", Crickets, -21, Playback::loop},
     {"van", Van, -11, Playback::loop},
-    {"customer_order", CustomerOrder, -9},
-    {"customer_happy", CustomerHappy, -9},
-    {"customer_unhappy", CustomerUnhappy, -9},
+    {"customer_order", CustomerOrder, -11},
+    {"customer_happy", CustomerHappy, -11},
+    {"customer_unhappy", CustomerUnhappy, -11},
 };
 
-constexpr double kMusicPeakDecibels = -6;
+constexpr double kMusicPeakDecibels = -9;
 
 /// Seeded by name, so that adding a sound never changes the others.
 Dice DiceFor(const std::string& name) {

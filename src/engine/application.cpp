@@ -43,6 +43,18 @@ Application::~Application() {
 }
 
 void Application::Step(float realSeconds) {
+    cover_ ? StepCover(realSeconds) : StepGame(realSeconds);
+    UpdatePause();
+}
+
+void Application::StepCover(float realSeconds) {
+    clock_.AdvanceRealTime(realSeconds);
+    ui_->RunInput();
+    scene_->RunFrameStepsWithin(*cover_);
+    scene_->RunDestructions();
+}
+
+void Application::StepGame(float realSeconds) {
     clock_.Advance(realSeconds);
     const float dt = clock_.FrameTime();
 
@@ -83,6 +95,16 @@ void Application::RunRequestedLoad() {
 }
 
 void Application::SetPaused(bool paused) {
+    inBackground_ = paused;
+    UpdatePause();
+}
+
+void Application::CoverWith(SceneObject& cover) {
+    cover_ = cover;
+}
+
+void Application::UpdatePause() {
+    const bool paused = inBackground_ || cover_;
     if (std::exchange(paused_, paused) == paused) return;
     audio_->SetPaused(paused);
     scene_->Broadcast([paused](Component& component) { component.OnPause(paused); });

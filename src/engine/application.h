@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "engine/scene/ref.h"
 #include "engine/time/clock.h"
 
 namespace ember {
@@ -21,6 +22,7 @@ class Crowd;
 class HttpClient;
 class PhysicsWorld;
 class Scene;
+class SceneObject;
 class SettingsStore;
 class UiSystem;
 class Vibrator;
@@ -67,6 +69,11 @@ public:
 
     /// Tells the components that the application has lost or regained the foreground.
     void SetPaused(bool paused);
+    /// Lays something that is not the game, such as an advert, over it until that object is destroyed. From the end of
+    /// this frame the game is told that it is paused and stands still, posted actions included; only input and the
+    /// per-frame steps of the cover's subtree go on. The cover must block the touches meant for what lies under it.
+    void CoverWith(SceneObject& cover);
+    bool IsCovered() const { return cover_ != nullptr; }
     /// Tells the components that the application is about to end.
     void Quit();
 
@@ -88,6 +95,9 @@ public:
     static std::string_view Version();
 
 private:
+    void StepGame(float realSeconds);
+    void StepCover(float realSeconds);
+    void UpdatePause();
     void RunPostedActions();
     void RunRequestedLoad();
 
@@ -105,7 +115,9 @@ private:
     std::vector<SceneBuilder> sceneBuilders_;
     std::optional<int> requestedScene_;
     int sceneIndex_ = -1;
-    bool paused_ = false;
+    Ref<SceneObject> cover_;
+    bool inBackground_ = false;
+    bool paused_ = false;  ///< What the components were last told.
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;

@@ -76,6 +76,12 @@ void Scene::RunSteps(const std::vector<Component*>& steppers, void (Component::*
     }
 }
 
+void Scene::RunFrameStepsWithin(const SceneObject& root) {
+    std::vector<Component*> steppers = frameSteppers_;
+    std::erase_if(steppers, [&](const Component* component) { return !component->Object().IsWithin(root); });
+    RunSteps(steppers, &Component::OnFrame, 0);
+}
+
 void Scene::Broadcast(const std::function<void(Component&)>& notify) {
     for (std::size_t i = 0, count = components_.size(); i < count; ++i) {
         if (components_[i]->live_) notify(*components_[i]);

@@ -45,6 +45,8 @@ public:
     void RunCreations();
     void RunStarts();
     void RunFrameSteps(float dt) { RunSteps(frameSteppers_, &Component::OnFrame, dt); }
+    /// The per-frame steps of one subtree alone, with no game time passing.
+    void RunFrameStepsWithin(const SceneObject& root);
     void RunDueRoutines() { scheduler_.RunDue(); }
     void RunAnimateSteps(float dt) { RunSteps(animateSteppers_, &Component::OnAnimate, dt); }
     void RunDestructions();

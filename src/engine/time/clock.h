@@ -11,11 +11,17 @@ public:
     static constexpr float kMaxFrameTime = 0.1f;
 
     void Advance(float realSeconds) {
+        AdvanceRealTime(realSeconds);
+        frameTime_ = realFrameTime_ * timeScale_;
+        gameTime_ += frameTime_;
+    }
+
+    /// A frame in which game time stands still, whatever the time scale.
+    void AdvanceRealTime(float realSeconds) {
         ++frame_;
         realFrameTime_ = realSeconds < kMaxFrameTime ? realSeconds : kMaxFrameTime;
-        frameTime_ = realFrameTime_ * timeScale_;
         realTime_ += realFrameTime_;
-        gameTime_ += frameTime_;
+        frameTime_ = 0;
     }
 
     /// 1 is normal speed and 0 stands still, from the next frame on. It survives scene loads.

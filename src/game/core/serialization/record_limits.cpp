@@ -3,13 +3,13 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "game/core/ids.h"
 #include "game/core/player_data.h"
 #include "game/kitchen/kitchen_data.h"
 
 namespace ember {
 namespace {
 
-constexpr int kDishCount = 7;
 /// Half of what an int holds, so that play can go on adding to it.
 constexpr int kMaxCount = 1'000'000'000;
 /// The points for the next level grow with the level's square and must fit an int.
@@ -26,7 +26,7 @@ float Limit(float value, float highest) {
 std::vector<int> ValidDishes(const std::vector<int>& dishes) {
     std::vector<int> valid;
     for (const int dish : dishes) {
-        if (dish >= 0 && dish < kDishCount && std::ranges::find(valid, dish) == valid.end()) valid.push_back(dish);
+        if (dish >= 0 && dish < Dish::count && std::ranges::find(valid, dish) == valid.end()) valid.push_back(dish);
     }
     return valid;
 }

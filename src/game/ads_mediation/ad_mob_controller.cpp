@@ -54,7 +54,8 @@ void AdMobController::Load(const InterstitialKind& kind) {
     LogDeveloper("Requesting Admob {}.", kind.name);
     if (kind.unit.empty()) return;
     Destroy(kind.ad);
-    const auto loaded = [this, kind](const std::shared_ptr<FullScreenAd>& ad, const std::optional<ServiceError>& error) {
+    const auto loaded = [this, kind](const std::shared_ptr<FullScreenAd>& ad,
+                                     const std::optional<ServiceError>& error) {
         if (error || !ad) {
             LogDeveloper("{} failed to load{}", kind.name, error ? " with error: " + error->message : ".");
             return CallAfter(CountFailure(kind.retryAttempt), [this, kind] { Load(kind); });
@@ -163,9 +164,8 @@ void AdMobController::RequestBannerAd() {
     DestroyBannerAd();
     bannerView = network->CreateBanner(androidBannerId);
     AdEvents events = LoggedEvents("Banner ad");
-    events.failed = OnMainLoop(*this, [](const ServiceError& error) {
-        LogDeveloper("Banner Failed to loaad with error {}", error.message);
-    });
+    events.failed = OnMainLoop(
+        *this, [](const ServiceError& error) { LogDeveloper("Banner Failed to loaad with error {}", error.message); });
     bannerView->Load(std::move(events), OnMainLoop(*this, [] { LogDeveloper("Banner Ad Loaded"); }));
 }
 

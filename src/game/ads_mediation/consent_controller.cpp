@@ -14,14 +14,15 @@ bool GoogleMobileAdsConsentController::CanRequestAds() const {
 }
 
 void GoogleMobileAdsConsentController::GatherConsent(Completion onComplete) {
-    const ConsentRequestParameters parameters{.tagForUnderAgeOfConsent = false, .debugGeography = DebugGeography::disabled};
+    const ConsentRequestParameters parameters{.tagForUnderAgeOfConsent = false,
+                                              .debugGeography = DebugGeography::disabled};
     platform->Update(parameters, OnMainLoop(*this, [this, onComplete](const std::optional<ServiceError>& error) {
-        UpdatePrivacyButton();
-        LogDeveloper("Consent Update Response Received");
-        if (error) return onComplete(error->message);
-        if (CanRequestAds()) return onComplete(std::nullopt);
-        platform->LoadAndShowFormIfRequired(AfterForm(onComplete));
-    }));
+                         UpdatePrivacyButton();
+                         LogDeveloper("Consent Update Response Received");
+                         if (error) return onComplete(error->message);
+                         if (CanRequestAds()) return onComplete(std::nullopt);
+                         platform->LoadAndShowFormIfRequired(AfterForm(onComplete));
+                     }));
 }
 
 void GoogleMobileAdsConsentController::ShowPrivacyOptionsForm(Completion onComplete) {

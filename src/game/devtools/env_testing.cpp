@@ -11,7 +11,8 @@ constexpr float kPanelDrop = 80;
 
 std::vector<Lightmap> Paired(const std::vector<TexturePtr>& directions, const std::vector<TexturePtr>& colors) {
     std::vector<Lightmap> maps;
-    for (std::size_t i = 0; i < directions.size(); ++i) maps.push_back({.color = colors.at(i), .direction = directions[i]});
+    for (std::size_t i = 0; i < directions.size(); ++i)
+        maps.push_back({.color = colors.at(i), .direction = directions[i]});
     return maps;
 }
 

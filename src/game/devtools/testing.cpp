@@ -20,7 +20,8 @@ std::vector<Testing::Ids> Testing::GenerateCombinations(int count, int size) con
     return result;
 }
 
-void Testing::GenerateCombinationsHelper(int count, int size, int start, Ids& combination, std::vector<Ids>& result) const {
+void Testing::GenerateCombinationsHelper(int count, int size, int start, Ids& combination,
+                                         std::vector<Ids>& result) const {
     if (std::cmp_equal(combination.size(), size)) return result.push_back(combination);
     for (int position = start; position < count; ++position) {
         const int id = ids.at(position);

@@ -26,7 +26,9 @@ public:
     void SetAppStoreType(AppStoreType) override {}
     void Connect() override { Record("connect", "install"); }
     void SubscribeSecondNetworkImpressions() override { Record("subscribe", "second network"); }
-    void SubscribeInterstitialImpressions(FullScreenAd&, const std::string&) override { Record("subscribe", "interstitial"); }
+    void SubscribeInterstitialImpressions(FullScreenAd&, const std::string&) override {
+        Record("subscribe", "interstitial");
+    }
     void SubscribeRewardedImpressions(FullScreenAd&, const std::string&) override { Record("subscribe", "rewarded"); }
     void SendEvent(const std::string& name) override { Record("send", name); }
 

@@ -41,7 +41,8 @@ Image& AddShape(SceneObject& parent, std::string name, const Placement& place, C
     return shape;
 }
 
-Label& AddText(SceneObject& parent, std::string_view text, const TextStyle& style, const Placement& place = Place::Wide()) {
+Label& AddText(SceneObject& parent, std::string_view text, const TextStyle& style,
+               const Placement& place = Place::Wide()) {
     return AddWidget(parent, "Text", place).Add<Label>(text, style);
 }
 

@@ -24,8 +24,10 @@ struct ScriptedServices {
 class Adverts : protected ScriptedServices, public EngineTest {
 protected:
     Adverts() {
- app.AddScene([this](Scene&) { AddAdvertObjects(scene, {&first, &second, &consent, &attribution}, staticUnit); });
-}
+        app.AddScene([this](Scene&) {
+            AddAdvertObjects(scene, {&first, &second, &consent, &attribution}, staticUnit);
+        });
+    }
 
     void LoadMenu() {
         app.LoadScene(0);

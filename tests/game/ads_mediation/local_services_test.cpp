@@ -53,7 +53,8 @@ struct Launch {
     void Tap(std::string_view name) {
         ASSERT_TRUE(Shows(name)) << name;
         const Vec2 position = app.GetScene().TryFind(name)->Get<Widget>().ScreenRect().Center();
-        for (const TouchPhase phase : {TouchPhase::began, TouchPhase::ended}) Input::Push(TouchEvent{0, phase, position});
+        for (const TouchPhase phase : {TouchPhase::began, TouchPhase::ended})
+            Input::Push(TouchEvent{0, phase, position});
         Wait(0.5f);
     }
 

@@ -41,7 +41,9 @@ struct ScriptedSecondNetwork final : SecondAdNetwork {
     void SubscribeInitialized(std::function<void()> handler) override { starts.push_back(handler); }
     void SetSdkKey(const std::string& sdkKey) override { key = sdkKey; }
     void Initialize() override {}
-    void Subscribe(AdFormat format, std::function<void(const AdUnitEvent&)> handler) override { handlers[format] = handler; }
+    void Subscribe(AdFormat format, std::function<void(const AdUnitEvent&)> handler) override {
+        handlers[format] = handler;
+    }
     void Load(AdFormat, const std::string& unit) override { ++loads[unit]; }
     bool IsReady(AdFormat, const std::string& unit) const override { return ready.contains(unit); }
     void Show(AdFormat, const std::string& unit) override {
@@ -80,8 +82,12 @@ struct ScriptedAttribution final : Attribution {
     void SetAppStoreType(AppStoreType) override {}
     void Connect() override { ++connects; }
     void SubscribeSecondNetworkImpressions() override { subscriptions.push_back("second network"); }
-    void SubscribeInterstitialImpressions(FullScreenAd&, const std::string& unit) override { subscriptions.push_back(unit); }
-    void SubscribeRewardedImpressions(FullScreenAd&, const std::string& unit) override { subscriptions.push_back(unit); }
+    void SubscribeInterstitialImpressions(FullScreenAd&, const std::string& unit) override {
+        subscriptions.push_back(unit);
+    }
+    void SubscribeRewardedImpressions(FullScreenAd&, const std::string& unit) override {
+        subscriptions.push_back(unit);
+    }
     void SendEvent(const std::string&) override {}
 
     std::string key;

@@ -54,7 +54,8 @@ TEST_F(DeveloperScripts, EveryOrderingIsLoggedOnce) {
     object.Add<StringPermutations>();
     Step();
     ASSERT_EQ(std::set(log.lines.begin(), log.lines.end()).size(), 121);
-    EXPECT_EQ(log.lines[0], "<color=green>one kebab, one salad plate, one Glass of juice, one cup of Coffee, one bread</color>");
+    EXPECT_EQ(log.lines[0],
+              "<color=green>one kebab, one salad plate, one Glass of juice, one cup of Coffee, one bread</color>");
     EXPECT_EQ(log.lines[120], "<color=green>Total permutations: 120</color>");
     EXPECT_THAT(StringPermutations::Permute({"a", "b", "c"})[4], ElementsAre("c", "b", "a"));
 }

@@ -8,7 +8,8 @@
 namespace ember {
 
 /// A walking capsule whose feet are at its object's origin. It slides along walls, climbs steps and falls. Nothing
-/// ever pushes it: a door that swings into it lets it through. The game may put the object anywhere at any time.
+/// ever pushes it: scenery that moves, such as a swinging door, lets it through. The game may put the object anywhere
+/// at any time.
 class CharacterController final : public CapsuleCollider {
 public:
     /// Metres. Higher, and the character would walk over crates and chairs; lower, and kerbs would stop it.

@@ -85,7 +85,7 @@ private:
     float height_;
 };
 
-/// One or more triangles, three indices each. For scenery: it cannot be a trigger or the shape of a free body.
+/// One or more triangles, three indices each. For scenery: it is only a surface, and never falls.
 class MeshCollider final : public Collider {
 public:
     MeshCollider(std::vector<Vec3> positions, std::vector<std::uint32_t> indices)

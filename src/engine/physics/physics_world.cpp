@@ -60,8 +60,8 @@ struct SolidCollector final : btBroadphaseAabbCallback {
 };
 
 bool IsInside(const Solid& visitor, const Solid& trigger) {
-    const auto& volume = static_cast<const btConvexShape&>(*trigger.Body().getCollisionShape());
-    return WayOut(volume, trigger.Body().getWorldTransform(), visitor) != Vec3(0);
+    const auto& shape = static_cast<const btConvexShape&>(*visitor.Body().getCollisionShape());
+    return WayOut(shape, visitor.Body().getWorldTransform(), trigger) != Vec3(0);
 }
 
 void Notify(SceneObject& receiver, void (Component::*call)(SceneObject&), SceneObject& other) {

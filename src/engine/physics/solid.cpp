@@ -75,7 +75,7 @@ Solid::~Solid() {
 }
 
 bool Solid::SetsOffTriggers() const {
-    return !collider_.isTrigger && (isCharacter_ || object_.GetLayer() == Layer::people);
+    return !collider_.isTrigger && shape_->isConvex() && (isCharacter_ || object_.GetLayer() == Layer::people);
 }
 
 bool Solid::CollidesWith(const Solid& other) const {
@@ -104,7 +104,8 @@ void Solid::Refresh() {
 }
 
 bool Solid::ShouldBeFree() const {
-    return rigidBody_ && !rigidBody_->kinematic_ && rigidBody_->FindSolid() == this && !IsCarried(object_);
+    return rigidBody_ && !rigidBody_->kinematic_ && rigidBody_->FindSolid() == this &&
+           !dynamic_cast<MeshCollider*>(&collider_) && !IsCarried(object_);
 }
 
 bool Solid::HasMoved() const {

@@ -27,14 +27,14 @@ SceneObject* FindTarget(SceneObject& root, std::span<const std::string> path) {
     return root.name == path.back() ? &root : nullptr;
 }
 
-void SetPose(SceneObject* object, const NodePose& pose) {
-    if (!object) return;
-    object->SetLocalPosition(pose.position);
-    object->SetLocalRotation(pose.rotation);
-    object->SetLocalScale(pose.scale);
-}
-
 }  // namespace
+
+void Animator::Node::Take(const NodePose& pose) const {
+    if (!object) return;
+    if (animated.contains(Track::Property::position)) object->SetLocalPosition(pose.position);
+    if (animated.contains(Track::Property::rotation)) object->SetLocalRotation(pose.rotation);
+    if (animated.contains(Track::Property::scale)) object->SetLocalScale(pose.scale);
+}
 
 void Animator::AddTransition(Transition transition) {
     const auto source = transition.from.empty() ? std::nullopt : std::optional(IndexOf(transition.from));
@@ -70,7 +70,7 @@ void Animator::OnAnimate(float dt) {
 }
 
 void Animator::OnDisable() {
-    for (const Node& node : nodes_) SetPose(node.object, node.rest);
+    for (const Node& node : nodes_) node.Take(node.rest);
     parameters_.clear();
     current_ = {};
     fadeLength_ = 0;
@@ -122,7 +122,10 @@ void Animator::Bind() {
     for (State& state : states_) {
         if (!state.clip) continue;
         movesSkin_ = movesSkin_ || state.clip->movesSkin;
-        for (const Track& track : state.clip->tracks) state.trackNodes.push_back(BindNode(track));
+        for (const Track& track : state.clip->tracks) {
+            state.trackNodes.push_back(BindNode(track));
+            nodes_[state.trackNodes.back()].animated.insert(track.property);
+        }
     }
 }
 
@@ -155,7 +158,7 @@ void Animator::ApplyPose() {
         const float weight = glm::smoothstep(0.0f, fadeLength_, fadeTime_);
         for (std::size_t i = 0; i < poses.size(); ++i) poses[i] = Blend(fading[i], poses[i], weight);
     }
-    for (std::size_t i = 0; i < poses.size(); ++i) SetPose(nodes_[i].object, poses[i]);
+    for (std::size_t i = 0; i < poses.size(); ++i) nodes_[i].Take(poses[i]);
 }
 
 }  // namespace ember

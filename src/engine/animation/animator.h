@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,9 @@ private:
     struct Node {
         Ref<SceneObject> object;
         NodePose rest;
+        std::set<Track::Property> animated;  ///< The game is free to change the others.
+
+        void Take(const NodePose& pose) const;
     };
     struct Playback {
         std::size_t state = 0;

@@ -33,9 +33,11 @@ TEST_F(AnimatorTest, PlaysOnAnyCopyOfAPropOnlyWhileEnabled) {
     Run(1.25f);
     EXPECT_NEAR(ArmX(), 2.5f, 0.01f) << "it loops";
 
+    arm.SetLocalScale(Vec3(2));
     animator.SetEnabled(false);
     Run(1);
     EXPECT_EQ(ArmX(), kRest);
+    EXPECT_EQ(arm.LocalScale(), Vec3(2)) << "what no track moves is left to the game";
 
     animator.SetEnabled(true);
     Run(0.5f);

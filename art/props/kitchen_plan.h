@@ -41,6 +41,9 @@ constexpr float kRackHeights[] = {0.76f, 0.46f, 0.16f};
 /// Centres along their walls, from the marinating station.
 constexpr float kSpiceShelfX = -0.33f, kSkewerRailX = 0.48f;
 
+/// Where the bowls of kebab, tikka and chops stand while they are seasoned.
+constexpr vec3 kMarinatingPlaces[] = {{-0.47f, 0, 0.45f}, {-0.03f, 0, 0.45f}, {0.5f, 0, 0.44f}};
+
 /// The grill's fire box stands on the worktop, its top level with the bars.
 constexpr vec3 kFireBoxSize{1.26f, 0.12f, 0.5f};
 constexpr float kFireBoxZ = 0.36f;

@@ -1,0 +1,103 @@
+#include "game/kitchen/bowls/bowl_parent.h"
+
+#include "game/core/shortcuts.h"
+#include "game/kitchen/spots/indicator.h"
+
+namespace ember {
+namespace {
+
+constexpr float kPortionPauseSeconds = 1.5f;
+
+}  // namespace
+
+void BowlParent::OnInteract() {
+    if (!IsReady()) return;
+    if (KitchenItem* held = HeldItem()) {
+        Offer(*held);
+    } else if (!GameController::instance->IsAlreadyPickedItem() && isPickableItem) {
+        Lift();
+    }
+}
+
+void BowlParent::Lift() {
+    OnLifted();
+    PickUp();
+    isPlacedRight = false;
+    for (const Ref<Indicator>& spot : indicator) spot->ResetIndicator(this);
+    CurrentSpot().EnableIndicator();
+}
+
+void BowlParent::ProcessMinceMeat() {
+    if (currentIndicator == BowlStage::onCounter) {
+        ShowMessage("Now Put Coals");
+        return;
+    }
+    Fill();
+    currentIndicator = BowlStage::onCounter;
+}
+
+void BowlParent::OnPlacingBowl() {
+    if (currentIndicator != BowlStage::atMachine && Status() == bowlOptions::underMinceMachine) {
+        Status() = bowlOptions::filledAndPlaced;
+    }
+}
+
+void BowlParent::Accept(KitchenItem& held, bool alreadyIn, std::optional<DishStep> step) {
+    if (alreadyIn) return;
+    if (Status() != bowlOptions::filledAndPlaced) {
+        ShowMessage("First Add Meat");
+        return;
+    }
+    if (step) CompleteStep(*step);
+    if (held.itemType == ItemType::masala) {
+        held.OnAddMasalaToBowl(*this);
+        held.MasalaItemPlace(*maslaPlasedPostion);
+    } else {
+        held.OnAddIngredientsToBowl(*this);
+        held.IngredientsItemsPlaced(*maslaPlasedPostion);
+    }
+}
+
+void BowlParent::MixIn(bool& ingredient) {
+    ingredient = true;
+    MixingAnimtionRun();
+}
+
+void BowlParent::FinishMixing() {
+    Status() = bowlOptions::readyToCook;
+    Portions() = kPortions;
+    SetTappable(true);
+    ReportEvent("MixSalt_inmince", "Mixing");
+}
+
+void BowlParent::ConsumeMinceMeat() {
+    StartRoutine(DisableCollider(kPortionPauseSeconds));
+    if (--Portions() > 0) {
+        ShowPortionsLeft(static_cast<float>(Portions()) / kPortions);
+    } else {
+        Empty();
+    }
+}
+
+void BowlParent::Empty() {
+    Status() = bowlOptions::empty;
+    isSaltMixed = false;
+    ShowPortionsLeft(1);
+    Clean();
+    // It may have been lifted while a skewer took its last portion: the spot on offer has to change with it.
+    if (IsHeld()) CurrentSpot().Object().SetActive(false);
+    currentIndicator = BowlStage::atMachine;
+    if (IsHeld()) CurrentSpot().EnableIndicator();
+}
+
+Routine BowlParent::DisableCollider(float disableTime) {
+    SetTappable(false);
+    co_await WaitSeconds(disableTime);
+    SetTappable(true);
+}
+
+void BowlParent::SetTappable(bool tappable) const {
+    if (isPlacedRight) SetCollidersEnabled(tappable);
+}
+
+}  // namespace ember

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+
+#include "game/kitchen/dish_step.h"
+#include "game/kitchen/items/kitchen_item.h"
+
+namespace ember {
+
+/// The spots of a bowl.
+namespace BowlStage {
+enum : int { atMachine, onCounter };
+}
+
+/// A marinade bowl: filled at a machine, seasoned on the counter, and then good for four portions.
+class BowlParent : public KitchenItem {
+public:
+    enum class bowlOptions {
+        empty,
+        underMinceMachine,
+        nearCuttingBoard = underMinceMachine,
+        filledAndPlaced,
+        picked,
+        readyToCook,
+    };
+
+    Ref<SceneObject> maslaPlasedPostion;  ///< Where a jar or bottle pours from.
+    bool isSaltMixed = false;
+
+    /// Takes the jar or bottle in the hand, if it wants it; an empty hand takes the bowl.
+    void OnInteract() override;
+
+    /// The machine that it stands at is running.
+    virtual void ProcessMinceMeat();
+    virtual void OnPlacingNearCuttingBorad() { Status() = bowlOptions::nearCuttingBoard; }
+    virtual void AddSaltInBowl() { MixIn(isSaltMixed); }
+    virtual void AddPaprikaInBowl() {}
+    virtual void AddBlackPepperInBowl() {}
+    virtual void AddTurmaricInBowl() {}
+    virtual void AddYogurtInBowl() {}
+    virtual void AddBbqSauceInBowl() {}
+    virtual void AddVinegarToBowl() {}
+    /// One portion has been taken.
+    virtual void ConsumeMinceMeat();
+
+    /// It is being put on one of its spots.
+    void OnPlacingBowl();
+    void MixingAnimtionRun() { StartRoutine(MixSalt()); }
+    /// Whether it stands on its spot with marinated meat in it.
+    bool HasPortions() { return isPlacedRight && Status() == bowlOptions::readyToCook; }
+
+protected:
+    static constexpr int kPortions = 4;
+
+    virtual bowlOptions& Status() = 0;
+    virtual int& Portions() = 0;
+    virtual void Fill() = 0;
+    /// Answers a tap with something in the hand, through Accept or with a message.
+    virtual void Offer(KitchenItem& held) = 0;
+    /// Starts with each ingredient that goes in; once all are in, it ends in FinishMixing.
+    virtual Routine MixSalt() = 0;
+    virtual void ShowPortionsLeft(float /*share*/) {}
+    /// Clears away the look and the ingredients of the batch that has run out.
+    virtual void Clean() = 0;
+    virtual void OnLifted() {}
+
+    void Accept(KitchenItem& held, bool alreadyIn, std::optional<DishStep> step = std::nullopt);
+    void MixIn(bool& ingredient);
+    void FinishMixing();
+    /// Only a bowl that stands on its spot can be kept from the player: one that is in the hand has no collider, and
+    /// one that was thrown needs it.
+    void SetTappable(bool tappable) const;
+
+private:
+    void Lift();
+    void Empty();
+    Routine DisableCollider(float disableTime);
+};
+
+}  // namespace ember

@@ -1,0 +1,44 @@
+#include "game/kitchen/items/drinks.h"
+
+#include "engine/animation/animator.h"
+#include "game/core/shortcuts.h"
+#include "game/kitchen/spots/indicator.h"
+
+namespace ember {
+namespace {
+
+constexpr float kFillSeconds = 3.1f;
+
+}  // namespace
+
+Routine DrinkContainer::Fill() {
+    if (currentIndicator == atStation) {
+        // The machine stops a moment before the drink is done, and switches the collider back on.
+        isInUse = true;
+        ShowDrink(true);
+        SetCollidersEnabled(false);
+        co_await WaitSeconds(kFillSeconds);
+        SetCollidersEnabled(true);
+        isInUse = false;
+    }
+    CurrentSpot().ResetIndicator(this);
+    currentIndicator = filled;
+    ShowMessage(readyMessage_);
+}
+
+void DrinkContainer::OnResetItem() {
+    DishContainer::OnResetItem();
+    ShowDrink(false);
+}
+
+void Glass::ShowDrink(bool show) {
+    juice->SetActive(show);
+    Object().Get<Animator>().SetBool(kPlay, show);
+}
+
+void Mug::ShowDrink(bool show) {
+    coffeeFilling->SetActive(show);
+    Object().Get<Animator>().SetEnabled(show);
+}
+
+}  // namespace ember

@@ -1,0 +1,46 @@
+#include "game/kitchen/items/knives.h"
+
+#include "engine/animation/animator.h"
+#include "game/business/recipes/receipy_manager.h"
+#include "game/kitchen/dish_step.h"
+#include "game/kitchen/spots/indicator.h"
+
+namespace ember {
+namespace {
+
+constexpr float kCuttingSeconds = 2;
+constexpr float kRestSeconds = 1;
+
+}  // namespace
+
+Routine Knife::cuttingAnimation() {
+    isInUse = true;
+    Object().Get<Animator>().SetEnabled(true);
+    co_await WaitSeconds(kCuttingSeconds);
+
+    Object().Get<Animator>().SetEnabled(false);
+    CurrentSpot().ResetIndicator(this);
+    co_await WaitSeconds(kRestSeconds);
+
+    ReturnToRack();
+    SetCollidersEnabled(true);
+    isInUse = false;
+}
+
+void ButcherKnife::OnInteract() {
+    if (!IsReady()) return;
+    const int followed = ReceipyManager::instance->currentReceipyIndex;
+    if (followed == Dish::tikka) CompleteStep({Dish::tikka, TikkaStep::takeKnife});
+    if (followed == Dish::chops) CompleteStep({Dish::chops, ChopsStep::takeKnife});
+    if (CheckCanTake()) PickUp();
+}
+
+Routine ButcherKnife::cuttingAnimation() {
+    // A quick player cuts before it has reached the hand, and that motion would carry it off its rack again.
+    if (!IsReady()) EndMotion();
+    SetCollidersEnabled(true);
+    co_await NextFrame();
+    ReturnToRack();
+}
+
+}  // namespace ember

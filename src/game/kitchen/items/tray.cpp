@@ -1,0 +1,32 @@
+#include "game/kitchen/items/tray.h"
+
+#include "game/kitchen/kitchen_inventory.h"
+
+namespace ember {
+namespace {
+
+constexpr float kThrowForcePerDish = 0.5f;
+
+}  // namespace
+
+void Tray::OnInteract() {
+    if (!CheckCanTake()) return;
+    throwForceMul = 1 + kThrowForcePerDish * static_cast<float>(Object().ChildCount());
+    KitchenInventory::instance->isTrayPlaced = false;
+    KitchenItem::OnInteract();
+}
+
+void Tray::OnResetItem() {
+    ReturnToKitchen();
+    Object().SetLayer(objectLayer);
+}
+
+void Tray::ServeToCustomer(const SceneObject& tableTrayRef) {
+    Object().SetLayer(objectLayer);
+    Object().SetParent(tableTrayRef.Parent());
+    OnItemRightPlaced(tableTrayRef);
+    UpdateKitchenCutlery();
+    GameController::instance->currentPicketItem = nullptr;
+}
+
+}  // namespace ember

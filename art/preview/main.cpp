@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kit/glb.h"
-#include "tracer/picture.h"
+#include "tracer/baked.h"
 
 namespace art {
 namespace {
@@ -19,6 +19,7 @@ constexpr char kUsage[] = R"(usage: art_preview MODEL.glb... OUT.png [options]
   --eye X,Y,Z --at X,Y,Z, or --view NODE
                  a camera of your own, in sunlight
   --night        by night
+  --baked DIR    with the sky and lightmap in that assets folder
   --size WxH     default 800x500
   --samples N    a pixel; default 8
 )";
@@ -57,7 +58,7 @@ Image Picture(const Node& subject, const Arguments& arguments, glm::ivec2 size) 
     if (arguments.Has("view") || arguments.Has("eye")) shot.environment = Afternoon();
     if (arguments.Has("night")) shot.environment = Night();
     std::printf("%s %zu triangles\n", subject.name.c_str(), scene.Geometry().TriangleCount());
-    return Render(scene, shot);
+    return arguments.Has("baked") ? RenderBaked(scene, shot, arguments.options.at("baked")) : Render(scene, shot);
 }
 
 void DrawSheet(Image& sheet, const Node& subject, const Arguments& arguments) {

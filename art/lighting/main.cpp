@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "kit/glb.h"
-#include "lighting/probes.h"
+#include "baker/probes.h"
 #include "lighting/sky.h"
 #include "tracer/baked.h"
 

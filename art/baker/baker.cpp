@@ -1,9 +1,9 @@
-#include "lighting/baker.h"
+#include "baker/baker.h"
 
 #include <algorithm>
 
 #include "kit/parallel.h"
-#include "lighting/filters.h"
+#include "baker/filters.h"
 
 namespace art {
 namespace {
@@ -54,7 +54,7 @@ bool Baker::IsBuried(const Receiver& receiver, int rays, vec2 shift) const {
         const auto hit = scene_.Cast({receiver.position, CosineDirection(receiver.normal, EvenSample(i, shift))});
         backs += hit && hit->behind && !scene_.MaterialOf(hit->spot.triangle).doubleSided;
         if (backs > kBuriedShare * rays) return true;
-        if (backs == 0 && i >= 1) return false;
+        if (backs == 0 && i >= rays / 3) return false;
     }
     return false;
 }

@@ -1,4 +1,4 @@
-#include "lighting/filters.h"
+#include "baker/filters.h"
 
 #include "kit/parallel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/image.h"
-#include "lighting/baker.h"
+#include "baker/baker.h"
 
 namespace art {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "lighting/atlas.h"
-#include "lighting/glow.h"
+#include "baker/atlas.h"
+#include "baker/glow.h"
 
 namespace art {
 

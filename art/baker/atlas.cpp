@@ -1,4 +1,4 @@
-#include "lighting/atlas.h"
+#include "baker/atlas.h"
 
 #include <algorithm>
 #include <map>
@@ -14,7 +14,7 @@ constexpr float kReach = 1.3f;
 constexpr float kEdgeClearance = 0.003f;
 
 struct Nearest {
-    Spot spot;
+    Spot spot{0, vec2(0)};
     float distance = 1e9f;
 };
 

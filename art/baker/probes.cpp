@@ -1,4 +1,4 @@
-#include "lighting/probes.h"
+#include "baker/probes.h"
 
 #include <algorithm>
 

@@ -32,7 +32,8 @@ Nearest NearestOn(std::uint32_t triangle, const std::array<vec2, 3>& corners, ve
     for (int from = 0; from < 3; ++from) {
         const int to = (from + 1) % 3;
         const vec2 edge = corners[to] - corners[from];
-        const float along = glm::clamp(glm::dot(point - corners[from], edge) / (glm::dot(edge, edge) + 1e-12f), 0.f, 1.f);
+        const float along =
+            glm::clamp(glm::dot(point - corners[from], edge) / (glm::dot(edge, edge) + 1e-12f), 0.f, 1.f);
         const float distance = glm::distance(point, corners[from] + edge * along);
         if (distance < nearest.distance) {
             nearest = {{triangle, glm::mix(kCornerWeights[from], kCornerWeights[to], along)}, distance};

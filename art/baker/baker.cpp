@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kit/parallel.h"
 #include "baker/filters.h"
+#include "kit/parallel.h"
 
 namespace art {
 namespace {
@@ -62,9 +62,8 @@ bool Baker::IsBuried(const Receiver& receiver, int rays, vec2 shift) const {
 void Baker::FindBuriedSpots(int rays) {
     ParallelFor(atlas_.texels.size(), [&](int index) {
         Texel& texel = atlas_.texels[index];
-        const auto buried = std::ranges::remove_if(texel.spots, [&](const Spot& spot) {
-            return IsBuried(ReceiverOf(spot), rays, vec2(0.1f));
-        });
+        const auto buried = std::ranges::remove_if(
+            texel.spots, [&](const Spot& spot) { return IsBuried(ReceiverOf(spot), rays, vec2(0.1f)); });
         texel.openSpots = kSpotsPerTexel - buried.size();
     });
 }
@@ -114,7 +113,8 @@ std::vector<Glow> Baker::Gather(Estimate estimate, int rays, int seed) const {
         Random random(Hash(index) + seed);
         const vec2 shift = RandomSample(random);
         for (int i = 0; i < rays; ++i) {
-            gathered[index].Add((this->*estimate)(receivers[i * texel.openSpots / rays], EvenSample(i, shift)), 1.f / rays);
+            gathered[index].Add((this->*estimate)(receivers[i * texel.openSpots / rays], EvenSample(i, shift)),
+                                1.f / rays);
         }
     });
     return gathered;

@@ -32,7 +32,8 @@ void Denoise(const Atlas& atlas, std::vector<Glow>& light, int passes) {
                     other = atlas.Beside(texel, direction * step);
                     if (other < 0 || atlas.texels[other].openSpots == 0) return;
                 }
-                weight *= std::max(0.f, 1 - kNormalSharpness * (1 - glm::dot(texel.normal, atlas.texels[other].normal)));
+                weight *=
+                    std::max(0.f, 1 - kNormalSharpness * (1 - glm::dot(texel.normal, atlas.texels[other].normal)));
                 sum.Add(light[other], weight);
                 total += weight;
             });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/image.h"
 #include "baker/baker.h"
+#include "kit/image.h"
 
 namespace art {
 

@@ -3,18 +3,28 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "kit/glb.h"
 #include "baker/probes.h"
+#include "kit/glb.h"
 #include "lighting/sky.h"
 #include "tracer/baked.h"
 
 namespace art {
 namespace {
 
-constexpr Quality kFull{
-    .buriedRays = 8, .shadowRays = 4, .bounces = 4, .bounceRays = 8, .finalRays = 160, .denoisePasses = 2, .probeRays = 96};
-constexpr Quality kDraft{
-    .buriedRays = 3, .shadowRays = 1, .bounces = 3, .bounceRays = 1, .finalRays = 12, .denoisePasses = 3, .probeRays = 16};
+constexpr Quality kFull{.buriedRays = 8,
+                        .shadowRays = 4,
+                        .bounces = 4,
+                        .bounceRays = 8,
+                        .finalRays = 160,
+                        .denoisePasses = 2,
+                        .probeRays = 96};
+constexpr Quality kDraft{.buriedRays = 3,
+                         .shadowRays = 1,
+                         .bounces = 3,
+                         .bounceRays = 1,
+                         .finalRays = 12,
+                         .denoisePasses = 3,
+                         .probeRays = 16};
 
 /// Where things can move: within the colliders that close the world.
 Bounds PlayArea(const Model& town) {

@@ -84,7 +84,8 @@ Color OverSun(Color sky, vec3 direction, const Environment& environment, const P
     sky += palette.halo * (std::exp(-distance * 9) + 0.3f * std::exp(-distance * 2.5f));
     const float seas = environment.night ? glm::smoothstep(-0.1f, 0.35f, Fractal(direction * 38.f, 3)) : 0;
     const Color disc = glm::mix(Hex(0xfffbe8), Hex(0xcfd3d8), seas);
-    return glm::mix(disc, sky, glm::smoothstep(kMoonRadius * 0.95f, kMoonRadius * (environment.night ? 1 : 2), distance));
+    return glm::mix(disc, sky,
+                    glm::smoothstep(kMoonRadius * 0.95f, kMoonRadius * (environment.night ? 1 : 2), distance));
 }
 
 }  // namespace

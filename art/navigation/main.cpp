@@ -49,7 +49,8 @@ std::vector<Mesh> FixedColliders(const Model& town) {
     town.Walk([&](const Node& node, const mat4& matrix) {
         if (node.extras.moves) return false;
         if (node.extras.trigger) return true;
-        if (const auto& box = node.extras.box) colliders.push_back(Box(box->size).Moved(box->center).Transformed(matrix));
+        if (const auto& box = node.extras.box)
+            colliders.push_back(Box(box->size).Moved(box->center).Transformed(matrix));
         if (node.extras.meshCollider) {
             for (const Primitive& primitive : node.primitives) colliders.push_back(primitive.mesh.Transformed(matrix));
         }

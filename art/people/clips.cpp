@@ -60,11 +60,13 @@ Posture Walk(const Skeleton& skeleton, float phase) {
 }
 
 Posture Idle(const Skeleton& skeleton, float phase) {
-    Posture posture{.hipsPlace = {0.015f * Wave(phase), kHipHeight - 0.004f, 0},
-                    .chestTurn = {1.2f * Wave(phase, 2), 0, 2 * Wave(phase)},
-                    .headTurn = {0, 16 * (During(phase, 0.1f, 0.4f, 0.1f) - During(phase, 0.6f, 0.85f, 0.1f)), -3 * Wave(phase)},
-                    .eyesOpen = Blink(phase, 0.36f) * Blink(phase, 0.9f)};
-    PlaceLimbs(posture, skeleton, {0.075f, kHandHeight + 0.015f + 0.004f * Wave(phase, 2), -0.05f}, {0.02f, kAnkleHeight, 0});
+    Posture posture{
+        .hipsPlace = {0.015f * Wave(phase), kHipHeight - 0.004f, 0},
+        .chestTurn = {1.2f * Wave(phase, 2), 0, 2 * Wave(phase)},
+        .headTurn = {0, 16 * (During(phase, 0.1f, 0.4f, 0.1f) - During(phase, 0.6f, 0.85f, 0.1f)), -3 * Wave(phase)},
+        .eyesOpen = Blink(phase, 0.36f) * Blink(phase, 0.9f)};
+    PlaceLimbs(posture, skeleton, {0.075f, kHandHeight + 0.015f + 0.004f * Wave(phase, 2), -0.05f},
+               {0.02f, kAnkleHeight, 0});
     return posture;
 }
 
@@ -105,7 +107,8 @@ Posture Happy(const Skeleton& skeleton, float phase) {
     posture.headTurn = joy * vec3(10, 0, 8 * Wave(phase, 2));
     for (const float side : kSides) {
         const vec3 raised(side * 0.38f - 0.09f * Wave(phase, 2), 1.4f + 0.06f * bounce, -0.06f);
-        posture.hands[side < 0] = glm::mix(posture.hands[side < 0], raised, joy) + vec3(side * 0.5f, 0, -0.4f) * joy * (1 - joy);
+        posture.hands[side < 0] =
+            glm::mix(posture.hands[side < 0], raised, joy) + vec3(side * 0.5f, 0, -0.4f) * joy * (1 - joy);
     }
     posture.smile += 0.5f * joy;
     posture.scowl = -joy;
@@ -135,8 +138,9 @@ std::vector<Clip> Clips(const Skeleton& skeleton) {
         float seconds;
         Posture (*postureAt)(const Skeleton&, float phase);
     };
-    constexpr Action kActions[] = {{"walk", kStrideSeconds, Walk}, {"idle", 5, Idle},   {"sit", 5, Sit},
-                                   {"eat", 2.4f, Eat},             {"happy", 2, Happy}, {"unhappy", 2, Unhappy}};
+    constexpr Action kActions[] = {
+        {"walk", kStrideSeconds, Walk}, {"idle", 5, Idle}, {"sit", 5, Sit}, {"eat", 2.4f, Eat}, {"happy", 2, Happy},
+        {"unhappy", 2, Unhappy}};
     std::vector<Clip> clips;
     for (const Action& action : kActions) {
         Clip& clip = clips.emplace_back(action.name);

@@ -21,7 +21,8 @@ Mesh Dome(vec3 radii, int sides) {
 Mesh Skull(Color skin) {
     const Mesh skull = Ellipsoid(kHeadRadii, 20).Moved(kHeadCenter).PaintedBy([&](const Vertex& vertex) {
         const vec3 mirrored(std::abs(vertex.position.x), vertex.position.y, vertex.position.z);
-        return skin * glm::mix(kBlush, Color(1), glm::smoothstep(0.f, 0.06f, glm::distance(mirrored, OnHead({38, -18}))));
+        return skin *
+               glm::mix(kBlush, Color(1), glm::smoothstep(0.f, 0.06f, glm::distance(mirrored, OnHead({38, -18}))));
     });
     const Mesh ear = Ellipsoid({0.02f, 0.034f, 0.025f}, 7).Moved(OnHead({90, -6}, 1.03f));
     const Mesh nose = Placed(Dome({0.024f, 0.021f, 0.03f}, 10), {0, -9}, 0.99f);
@@ -48,7 +49,8 @@ Mesh Mouth(float swell) {
 }
 
 Mesh Moustache() {
-    const Path curl{OnHead({1, -18}, 1.07f), OnHead({12, -19}, 1.07f), OnHead({23, -21}, 1.06f), OnHead({31, -16}, 1.05f)};
+    const Path curl{OnHead({1, -18}, 1.07f), OnHead({12, -19}, 1.07f), OnHead({23, -21}, 1.06f),
+                    OnHead({31, -16}, 1.05f)};
     return Sweep(Circle(0.017f, 6), curl, [](float t) { return 0.7f + 1.6f * t - 2.2f * t * t; }).MirroredX();
 }
 
@@ -63,7 +65,8 @@ Mesh Beard() {
 }
 
 Mesh Glasses() {
-    const Mesh rim = Torus(0.043f, 0.005f, 12, 4).Rotated({90, -12, 0}).Moved(OnHead(kEyePlace, 1.1f) - vec3(0.007f, 0, 0));
+    const Mesh rim =
+        Torus(0.043f, 0.005f, 12, 4).Rotated({90, -12, 0}).Moved(OnHead(kEyePlace, 1.1f) - vec3(0.007f, 0, 0));
     const Mesh arm = Tube({OnHead({36, 3}, 1.17f), OnHead({60, 4}, 1.07f), OnHead({88, 4}, 1.02f)}, 0.004f, 4);
     return (rim + arm).MirroredX() + Rod(OnHead({-6, 3}, 1.08f), OnHead({6, 3}, 1.08f), 0.004f, 4);
 }
@@ -77,7 +80,8 @@ Mesh Face(const Look& look) {
     if (look.glasses) fixed += Glasses().Painted(look.glasses);
     if (look.earrings) fixed += Icosphere(0.014f, 0).Moved(OnHead({88, -20}, 1.1f)).MirroredX().Painted(kGold);
 
-    const Path arch{OnHead(kBrowPlace + vec2(-10, 1.5f)), OnHead(kBrowPlace + vec2(0, 3), 1.01f), OnHead(kBrowPlace + vec2(11, -1))};
+    const Path arch{OnHead(kBrowPlace + vec2(-10, 1.5f)), OnHead(kBrowPlace + vec2(0, 3), 1.01f),
+                    OnHead(kBrowPlace + vec2(11, -1))};
     const Color browColor = look.hair == Hair::scarf ? Hex(0x33211c) : Hex(look.hairColor) * 0.6f;
     const Mesh eyebrow = Tube(arch, look.whiskers == Whiskers::none ? 0.0065f : 0.009f, 5).Painted(browColor);
     return Bound(fixed, head) + Bound(Eye(1) + Eye(-1), eyes) + BothSides(Bound(eyebrow, brow)) +

@@ -10,7 +10,8 @@ struct Hairline {
 
     float At(float around) const {
         const float turn = std::abs(around);
-        const float front = glm::mix(brow + 5 * std::sin(glm::radians(around * 2)), temple, glm::smoothstep(42.f, 72.f, turn));
+        const float front =
+            glm::mix(brow + 5 * std::sin(glm::radians(around * 2)), temple, glm::smoothstep(42.f, 72.f, turn));
         return glm::mix(front, nape, glm::smoothstep(92.f, 130.f, turn));
     }
 };
@@ -43,18 +44,21 @@ Mesh Curls() {
 
 Mesh Ponytail() {
     const vec3 tie = OnHead({180, 35}, 1.05f);
-    const Path path = Spline({tie, tie + vec3(0, 0.02f, 0.08f), tie + vec3(0, -0.1f, 0.13f), tie + vec3(0, -0.3f, 0.09f)}, 2);
+    const Path path =
+        Spline({tie, tie + vec3(0, 0.02f, 0.08f), tie + vec3(0, -0.1f, 0.13f), tie + vec3(0, -0.3f, 0.09f)}, 2);
     return Sweep(Circle(0.055f, 8), path, [](float t) { return 0.45f + 2.6f * t - 3 * t * t; });
 }
 
 Mesh Fringe() {
-    const Path path{OnHead({-26, 50}), OnHead({-5, 46}, 1.04f), OnHead({25, 41}, 1.04f), OnHead({52, 29}, 1.04f), OnHead({72, 10})};
+    const Path path{OnHead({-26, 50}), OnHead({-5, 46}, 1.04f), OnHead({25, 41}, 1.04f), OnHead({52, 29}, 1.04f),
+                    OnHead({72, 10})};
     return Sweep(Circle(0.036f, 6), path, [](float t) { return 0.5f + 2.3f * t - 2.6f * t * t; });
 }
 
 Mesh Tonsure() {
     Path path;
-    for (int around = 76; around <= 284; around += 26) path.push_back(OnHead({around, 14 - 18 * std::sin((around - 76) * kPi / 208)}, 0.95f));
+    for (int around = 76; around <= 284; around += 26)
+        path.push_back(OnHead({around, 14 - 18 * std::sin((around - 76) * kPi / 208)}, 0.95f));
     return Sweep(Circle(0.045f, 8), path, [](float t) { return 0.6f + 2.6f * t * (1 - t); });
 }
 
@@ -74,19 +78,33 @@ Mesh Hairdo(Hair hair) {
 
 /// Modelled standing on the origin, which goes on the brow.
 Mesh HatShape(Hat hat, Color color) {
-    const auto crown = [](float height) { return Lathe(Arc({0, 0}, 1, 0, 90, 4), 16).Scaled({0.166f, height, 0.166f}); };
+    const auto crown = [](float height) {
+        return Lathe(Arc({0, 0}, 1, 0, 90, 4), 16).Scaled({0.166f, height, 0.166f});
+    };
     const Mesh band = Lathe({{0.15f, -0.005f}, {0.176f, -0.005f}, {0.172f, 0.04f}, {0.15f, 0.045f}}, 16);
     switch (hat) {
         case Hat::none: return {};
         case Hat::cap:
-            return crown(0.125f).Painted(color) + Ellipsoid({0.125f, 0.012f, 0.13f}, 10).Moved({0, 0.008f, -0.15f}).Painted(0xf6efe0);
+            return crown(0.125f).Painted(color) +
+                   Ellipsoid({0.125f, 0.012f, 0.13f}, 10).Moved({0, 0.008f, -0.15f}).Painted(0xf6efe0);
         case Hat::straw:
-            return Lathe({{0, 0}, {0.29f, -0.02f}, {0.29f, -0.008f}, {0.165f, 0.015f}, {0.145f, 0.11f}, {0.1f, 0.135f}, {0, 0.14f}}, 16, 60).Painted(0xe8c878) +
+            return Lathe({{0, 0},
+                          {0.29f, -0.02f},
+                          {0.29f, -0.008f},
+                          {0.165f, 0.015f},
+                          {0.145f, 0.11f},
+                          {0.1f, 0.135f},
+                          {0, 0.14f}},
+                         16, 60)
+                       .Painted(0xe8c878) +
                    band.Moved({0, 0.012f, 0}).Painted(color);
         case Hat::paper:
-            return Lathe({{0.165f, 0}, {0.17f, 0.1f}, {0.19f, 0.13f}, {0.16f, 0.17f}, {0, 0.18f}}, 16, 70).Painted(0xfffdf6) + band.Painted(color);
+            return Lathe({{0.165f, 0}, {0.17f, 0.1f}, {0.19f, 0.13f}, {0.16f, 0.17f}, {0, 0.18f}}, 16, 70)
+                       .Painted(0xfffdf6) +
+                   band.Painted(color);
         case Hat::beanie:
-            return (crown(0.16f) + Icosphere(0.036f, 1).Moved({0, 0.18f, 0})).Painted(color) + band.Painted(color * 0.7f);
+            return (crown(0.16f) + Icosphere(0.036f, 1).Moved({0, 0.18f, 0})).Painted(color) +
+                   band.Painted(color * 0.7f);
     }
     return {};
 }
@@ -95,7 +113,8 @@ Mesh HatShape(Hat hat, Color color) {
 
 Mesh HairAndHat(const Look& look) {
     const Mesh hair = Hairdo(look.hair).Painted(look.hairColor).Mottled(0.25f, 14);
-    const Mesh hat = HatShape(look.hat, Hex(look.hatColor)).Posed(At(kHeadCenter + vec3(0, 0.085f, 0.012f), {10, 0, 0}));
+    const Mesh hat =
+        HatShape(look.hat, Hex(look.hatColor)).Posed(At(kHeadCenter + vec3(0, 0.085f, 0.012f), {10, 0, 0}));
     return Bound(hair + hat, head);
 }
 

@@ -57,14 +57,15 @@ std::array<Pose, kJointCount> Solve(const Skeleton& skeleton, const Posture& pos
         const int pair = side < 0;
         Pose &shoulder = poses[Sided(upperArm, side)], &elbow = poses[Sided(forearm, side)];
         const vec3 hand = vec3(intoChest * vec4(posture.hands[pair], 1)) - shoulder.position;
-        const vec3 elbowPole = glm::mix(vec3(0.3f * side, 0, 1), vec3(side, -0.8f, 0), glm::smoothstep(-0.45f, -0.15f, hand.y));
+        const vec3 elbowPole =
+            glm::mix(vec3(0.3f * side, 0, 1), vec3(side, -0.8f, 0), glm::smoothstep(-0.45f, -0.15f, hand.y));
         std::tie(shoulder.rotation, elbow.rotation) = Reach(kArm, hand, elbowPole);
 
         Pose &hip = poses[Sided(thigh, side)], &knee = poses[Sided(shin, side)];
         const vec3 ankle = vec3(intoHips * vec4(posture.ankles[pair], 1)) - hip.position;
         std::tie(hip.rotation, knee.rotation) = Reach(kLeg, ankle, {0, 0, -1});
-        poses[Sided(foot, side)].rotation =
-            glm::inverse(poses[hips].rotation * hip.rotation * knee.rotation) * Euler({posture.toesUp[pair], -7 * side, 0});
+        poses[Sided(foot, side)].rotation = glm::inverse(poses[hips].rotation * hip.rotation * knee.rotation) *
+                                            Euler({posture.toesUp[pair], -7 * side, 0});
     }
     return poses;
 }

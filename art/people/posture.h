@@ -16,7 +16,7 @@ struct Posture {
     std::array<float, 2> toesUp{};
     float eyesOpen = 1;
     float smile = 0.85f;  ///< How far the mouth is open; negative for a frown.
-    float scowl = 0;     ///< Negative raises the brows.
+    float scowl = 0;      ///< Negative raises the brows.
 };
 
 /// The local pose of every joint.

@@ -36,8 +36,6 @@ void ButcherKnife::OnInteract() {
 }
 
 Routine ButcherKnife::cuttingAnimation() {
-    // A quick player cuts before it has reached the hand, and that motion would carry it off its rack again.
-    if (!IsReady()) EndMotion();
     SetCollidersEnabled(true);
     co_await NextFrame();
     ReturnToRack();

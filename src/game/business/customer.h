@@ -24,9 +24,9 @@ public:
     Ref<SceneObject> orderDesciptionContainer;  ///< The bubble over the head.
     std::vector<Ref<Image>> orderitemSprites;
     std::vector<int> orderItemIds;  ///< The dishes ordered, in menu order.
-    Clip happyCustomerSound;
-    Clip unSatCustomerSound;
-    Clip orderRecieveSound;
+    SoundClip happyCustomerSound;
+    SoundClip unSatCustomerSound;
+    SoundClip orderRecieveSound;
     Ref<Image> OrderTimer;
     CustomerStatus status = CustomerStatus::idle;
     float orderTime = 0;  ///< Seconds left to serve the order.

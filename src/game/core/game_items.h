@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/sprite.h"
+#include "engine/ui/image.h"
 #include "game/core/ids.h"
 
 namespace ember {

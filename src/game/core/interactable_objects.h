@@ -35,9 +35,9 @@ public:
     bool isPlacedRight = false;
     int currentIndicator = 0;  ///< The spot that it goes to next.
     int objectLayer = Layer::world;
-    Clip pickObjectSound;
-    Clip placeObjectSound;
-    Clip throwObjectSound;
+    SoundClip pickObjectSound;
+    SoundClip placeObjectSound;
+    SoundClip throwObjectSound;
     ItemState itemCondition = ItemState::ready;
 
     /// Every frame while it is aimed at.

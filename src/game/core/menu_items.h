@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/ref.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/image.h"
 
 namespace ember {
 

@@ -10,7 +10,7 @@ namespace ember {
 /// UIController::DisplayInstructions.
 void ShowMessage(std::string_view text);
 /// SoundController::OnPlayInteractionSound.
-void PlaySound(const Clip& clip);
+void PlaySound(const SoundClip& clip);
 /// GameManager::CallFireBase.
 void ReportEvent(std::string_view eventName, std::string_view paramName, int value = 1);
 /// AdsMediationManager::ShowInterstitial.

@@ -17,7 +17,7 @@ public:
     Ref<AudioSource> bgMusicPlayer;
     Ref<AudioSource> interactionSoundPlayer;
 
-    void OnPlayInteractionSound(const Clip& clip);
+    void OnPlayInteractionSound(const SoundClip& clip);
     /// 1 is on, 0 is off.
     void OnSoundChanged(int val);
     void OnMusicChanged(int val);
@@ -36,9 +36,9 @@ public:
     Ref<AudioSource> dayNightCrippingSound;
     Ref<AudioSource> burgerVanSound;
 
-    void PlayEnvironmentSound(const Clip& clip);
-    void PlayFiringSound(const Clip& clip);
-    void PlayMachineSound(const Clip& clip);
+    void PlayEnvironmentSound(const SoundClip& clip);
+    void PlayFiringSound(const SoundClip& clip);
+    void PlayMachineSound(const SoundClip& clip);
     /// Starts or stops the scene's sources and the footsteps, as the sound switch says.
     void OnChangeMusicGamePlay();
 

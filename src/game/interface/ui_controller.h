@@ -10,7 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/ordered_map.h"
 #include "engine/scene/component.h"
-#include "engine/ui/sprite.h"
+#include "engine/ui/image.h"
 #include "game/interface/panel_rows.h"
 #include "game/interface/settings_controls.h"
 
@@ -54,7 +54,7 @@ public:
     std::array<Sprite, 2> interactButtons;
     Ref<Image> animateShopItems;
     Ref<Label> cashAnim;
-    Clip uiButtonSound;
+    SoundClip uiButtonSound;
 
     /// The part of the set-up that waits for the game controller's start-up.
     void InitializeUI();
@@ -91,7 +91,7 @@ public:
     Ref<Label> cartTotalPriceTxt;
     Ref<Button> cartPanelBtn;
     std::vector<CartRow> cartItems;
-    Clip cashDoneSound;
+    SoundClip cashDoneSound;
     Ref<SceneObject> kitchenInventoryPanel;
     std::vector<StockSlot> kitchenInventoryItems;
 

@@ -1,5 +1,6 @@
 #include "game/kitchen/machines/cutting_boards.h"
 
+#include "game/core/game_items.h"
 #include "game/core/shortcuts.h"
 #include "game/kitchen/bowls/bowl_parent.h"
 #include "game/kitchen/items/knives.h"

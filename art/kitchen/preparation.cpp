@@ -74,7 +74,8 @@ void AddMincer(Model& kitchen) {
 void AddMeatBoards(Model& kitchen) {
     AddMeatBoard(kitchen, {"mutton_board", "MUTTON", 0x9c3a26, -0.27f, "raw_chop", MuttonChops(), 0xc8444c});
     AddSpot(kitchen, "chops_bowl_spot_0", MarinadePan(), kButchery.Place({-0.75f, 0, 0.44f}));
-    AddMeatBoard(kitchen, {"chicken_board", "CHICKEN", 0xb57a14, 0.27f, "chicken_pieces", ChickenPieces(), 0xf2ac92});
+    AddMeatBoard(kitchen,
+                 {"chicken_board", "CHICKEN", paint::kSaffron, 0.27f, "chicken_pieces", ChickenPieces(), 0xf2ac92});
     AddSpot(kitchen, "tikka_bowl_spot_0", MixingBowl(paint::kSaffron), kButchery.Place({0.69f, 0, 0.44f}));
 
     const Pose rail = kButchery.Place({0, kKnifeRailHeight - 0.1f, 0.04f});

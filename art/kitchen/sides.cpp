@@ -61,8 +61,9 @@ void AddJuicer(Model& kitchen) {
 
     Node glass = Container("glass", Tumbler(), "juice", Juice(), kDrinkFloor);
     glass.primitives.front().material = GlassMaterial();
+    glass.Draw(TumblerTrim(), PropMaterial());
     AddContainers(kitchen, glass, kJuicing.Place({0, kShelfHeight, 0.1f}), {0.2f, 0, 0});
-    AddFilling(kitchen, "juice_fill", "glass_0/juice", 0.18f);
+    AddFilling(kitchen, "juice_fill", "glass_0/juice", 0.16f);
 }
 
 void AddCoffeeMachine(Model& kitchen) {

@@ -15,7 +15,7 @@ constexpr glm::ivec2 kIconSize{256, 256}, kDishSize{384, 384};
 constexpr int kSamples = 32;
 
 // Directions to the viewer: what lies flat is seen from above, what stands from the front.
-constexpr vec3 kFromAbove{0.25f, 1.15f, 1}, kFromFront{0.25f, 0.45f, 1};
+constexpr vec3 kFromAbove{0.25f, 1.15f, 1}, kFromFront{0.08f, 0.45f, 1};
 
 Node Plain(const Mesh& mesh) {
     return Node().Draw(mesh, PropMaterial());
@@ -50,7 +50,7 @@ void WriteDishes(const std::filesystem::path& folder) {
     write("salad.png", Plain(SaladBowl() + Salad()), kFromAbove);
     write("bread.png", Plain(BreadBasket() + Flatbreads()), kFromAbove);
     write("coffee.png", Plain(Mug() + Coffee().Moved(drinkFloor)), kFromAbove);
-    write("juice.png", Plain(Juice().Moved(drinkFloor)).Draw(Tumbler(), GlassMaterial()), kFromFront);
+    write("juice.png", Plain(TumblerTrim() + Juice().Moved(drinkFloor)).Draw(Tumbler(), GlassMaterial()), kFromFront);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr float kWrapperHeight = 0.008f;
 Mesh Wrapper(std::uint32_t edge) {
     const auto sheet = [](vec2 size) { return RoundedRectangle(size, 0.02f, 2); };
     return LaidFlat(Extrude(sheet({0.26f, 0.19f}), kWrapperHeight - kPrintGap)).Grounded().Painted(edge) +
-           LaidFlat(Polygon(sheet({0.24f, 0.17f}))).Painted(paint::kChina).Moved({0, kWrapperHeight, 0});
+           LaidFlat(Polygon(sheet({0.24f, 0.17f}))).Painted(0x33403e).Moved({0, kWrapperHeight, 0});
 }
 
 /// Lies along +X, with its bone at that end.
@@ -21,7 +21,7 @@ Mesh Drumstick() {
     const Outline profile = {{0, 0},           {0.02f, 0.005f},  {0.034f, 0.024f}, {0.036f, 0.048f},
                              {0.027f, 0.078f}, {0.014f, 0.106f}, {0.011f, 0.125f}, {0, 0.126f}};
     const Mesh flesh = Lathe(profile, 10, 90).Displaced(0.003f, 30).PaintedBy([](const Vertex& v) {
-        return glm::mix(Hex(0xeb9a86), Hex(0xf5c39c), Ramp(0.01f, 0.1f, v.position.y));
+        return glm::mix(Hex(0xee9f80), Hex(0xf7c690), Ramp(0.01f, 0.1f, v.position.y));
     });
     const Mesh bone = Cylinder(0.008f, 0.03f, 6) + Sphere(0.012f, 6).Moved({0.008f, 0.032f, 0}).MirroredX();
     return (flesh + bone.Rotated({0, 90, 0}).Painted(paint::kCream).Moved({0, 0.12f, 0}))
@@ -73,9 +73,9 @@ Mesh ChickenPieces() {
 }
 
 Mesh MuttonChops() {
-    const Mesh chop = Chop().PaintedBy([](const Vertex& v) { return ChopLook(Doneness::raw, v.uv); });
-    return Wrapper(paint::kTeal) + chop.Posed(At({-0.025f, kWrapperHeight, 0.032f}, {0, -8, 0})) +
-           chop.Posed(At({0.025f, kWrapperHeight, -0.032f}, {0, 172, 0}));
+    const Mesh chop = Chop().Scaled(1.1f).PaintedBy([](const Vertex& v) { return ChopLook(Doneness::raw, v.uv); });
+    return Wrapper(paint::kTeal) + chop.Posed(At({-0.028f, kWrapperHeight, 0.04f}, {0, -12, 0})) +
+           chop.Posed(At({0.028f, kWrapperHeight, -0.04f}, {0, 168, 0}));
 }
 
 }  // namespace art

@@ -25,7 +25,7 @@ Mesh Slice(float radius, std::uint32_t skin, std::uint32_t flesh) {
                    {{radius, kSlice}, skin},
                    {{radius * 0.87f, kSlice}, flesh},
                    {{0, kSlice}}},
-                  12);
+                  16);
 }
 
 Mesh CitrusSlice(float radius, std::uint32_t peel, std::uint32_t pulp) {
@@ -34,7 +34,7 @@ Mesh CitrusSlice(float radius, std::uint32_t peel, std::uint32_t pulp) {
 
 Mesh LettuceLeaf(float radius) {
     const Mesh leaf =
-        Lathe({{1, 0}, {0.55f, 0}, {0, 0}}, 14)
+        Lathe({{1, 0}, {0.55f, 0}, {0, 0}}, 28)
             .PaintedBy([](const Vertex& v) { return glm::mix(Hex(0xcfe67e), Hex(0x5aa82c), glm::length(v.position)); })
             .Warped(
                 [&](vec3 p) {
@@ -114,19 +114,19 @@ Mesh Salad() {
 }
 
 Mesh Flatbread() {
-    constexpr int kRings = 9;
+    constexpr int kRings = 14;
     constexpr float kRadius = 0.092f;
-    const auto blister = [](vec3 p) { return Noise(vec3(p.x, 0, p.z) * 46.f); };
+    const auto blister = [](vec3 p) { return Noise(vec3(p.x, 0, p.z) * 58.f); };
     Outline profile = {{0, 0}, {kRadius * 0.94f, 0}, {kRadius, 0.009f}};
     for (int ring = kRings - 1; ring >= 0; --ring) {
         const float outward = (ring + (ring ? 0.5f : 0)) / kRings;
         profile.push_back({kRadius * outward, 0.018f + 0.006f * Ramp(0.2f, 0, std::abs(outward - 0.83f))});
     }
-    const Mesh bread = Lathe(profile, 28, 90)
+    const Mesh bread = Lathe(profile, 44, 90)
                            .PaintedBy([&](const Vertex& v) {
                                const Color crust = glm::mix(Hex(0xf2cf8a), Hex(0xdb9a48),
                                                             Ramp(0.05f, 0.08f, std::hypot(v.position.x, v.position.z)));
-                               return glm::mix(crust, Hex(0x94501e), Ramp(0.15f, 0.6f, blister(v.position)));
+                               return glm::mix(crust, Hex(0x94501e), Ramp(0.12f, 0.5f, blister(v.position)));
                            })
                            .Warped([&](vec3 p) { return p * vec3(1, 1 + 0.25f * blister(p), 1); }, 85);
     return bread + Herbs(9, 0.06f, 0).Scaled(0.9f).Moved({0, 0.024f, 0});
@@ -148,12 +148,13 @@ Mesh DoughBall() {
 
 Mesh Juice() {
     constexpr float kLevel = 0.136f;
+    // A hair wider than the glass, whose tint would dull it.
     const Mesh drink = Banded({{{0, 0}, kJuice},
-                               {{0.0375f, 0}, 0xff9008},
-                               {{0.0455f, kLevel - 0.01f}, 0xffc860},
-                               {{0.046f, kLevel}, 0xffb838},
+                               {{0.0432f, 0}, 0xff9610},
+                               {{0.0513f, kLevel - 0.01f}, 0xffc860},
+                               {{0.052f, kLevel}, 0xffb838},
                                {{0, kLevel}}},
-                              14);
+                              18);
     Mesh straw;
     for (int i = 0; i < 6; ++i)
         straw += Cylinder(0.005f, 0.016f, 6).Painted(i % 2 ? kChina : kRed).Moved({0, 0.016f * i, 0});
@@ -164,8 +165,8 @@ Mesh Juice() {
 Mesh Coffee() {
     constexpr float kLevel = 0.08f;
     const Mesh drink =
-        Banded({{{0.043f, 0}, kCoffee}, {{0.0492f, kLevel}, kCoffee}, {{0.042f, kLevel}, 0x9c5e2c}, {{0, kLevel}}});
-    const Outline half = Spline2({{0, -0.026f}, {0.02f, -0.004f}, {0.025f, 0.012f}, {0.013f, 0.022f}, {0, 0.012f}}, 2);
+        Banded({{{0.043f, 0}, kCoffee}, {{0.0492f, kLevel}, kCoffee}, {{0.042f, kLevel}, 0x9c5e2c}, {{0, kLevel}}}, 24);
+    const Outline half = Spline2({{0, -0.026f}, {0.02f, -0.004f}, {0.025f, 0.012f}, {0.013f, 0.022f}, {0, 0.012f}}, 4);
     return drink + LaidFlat(Polygon(half).MirroredX()).Painted(kCream).Moved({0, kLevel + kPrintGap, 0});
 }
 

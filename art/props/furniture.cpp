@@ -75,14 +75,14 @@ public:
 
     void Worktop(const Station& at, float left, float right) {
         const Mesh slab = BoxBetween({left, -kSlabThickness, 0}, {right, 0, kWorktopDepth}, 0.006f);
-        Timber(at, slab.Painted(0xc98f55));
+        Timber(at, slab.Painted(0x96643f));
         Solid(at, BoxBetween({left, -kWorktopHeight, 0}, {right, 0, kWorktopDepth}));
     }
 
     void Cupboards(const Station& at, float left, float right) {
         const float front = kWorktopDepth - 0.04f, plinth = 0.1f - kWorktopHeight;
         Paint(at, BoxBetween({left, plinth, 0}, {right, -kSlabThickness, front}).Painted(0x237472) +
-                      BoxBetween({left, -kWorktopHeight, 0}, {right, plinth, front - 0.03f}).Painted(0x1d4746));
+                      BoxBetween({left, -kWorktopHeight, 0}, {right, plinth, front + 0.005f}).Painted(0x1d4746));
         const int doors = std::max(1L, std::lround((right - left) / 0.58f));
         const float width = (right - left) / doors;
         Paint(at, CupboardFront(width).Repeated(doors, {width, 0, 0}).Moved({left + width / 2, 0, front + 0.004f}));
@@ -105,7 +105,7 @@ public:
     }
 
     void Rail(const Station& at, vec2 center, float width) {
-        Timber(at, Box({width, 0.06f, 0.024f}, 0.005f).Painted(kDarkWood).Moved(vec3(center, 0.012f)));
+        Timber(at, Box({width, 0.06f, 0.024f}, 0.005f).Painted(kWood).Moved(vec3(center, 0.012f)));
     }
 
 private:
@@ -151,6 +151,9 @@ void AddShelves(Fitter& fit) {
     fit.Rail(kButchery, {0, kKnifeRailHeight}, 0.46f);
     fit.Shelf(kMarinating, {kSpiceShelfX, kSpiceShelfHeight}, 0.8f, 0.17f);
     fit.Rail(kMarinating, {kSkewerRailX, kSkewerRailHeight}, 0.66f);
+    // Thin steel would be lost against the tiles.
+    fit.Paint(kMarinating,
+              Box({0.66f, 0.68f, 0.016f}).Painted(0x1d4746).Moved({kSkewerRailX, kSkewerRailHeight - 0.32f, 0.008f}));
     fit.Shelf(kSalad, {0, kShelfHeight}, 1.0f, 0.27f);
     fit.Rail(kSalad, {0, kKnifeRailHeight}, 0.46f);
     fit.Shelf(kJuicing, {0, kShelfHeight}, 0.66f, 0.18f);
@@ -179,19 +182,23 @@ Mesh FireBox() {
 }
 
 Mesh Hood() {
+    constexpr std::uint32_t kSheet = 0xb9683c, kSeam = 0x8a4826;
     constexpr float kLip = 1.12f, kNeck = 1.62f, kCeiling = 2.1f, kDepth = 0.68f;
-    const Mesh canopy = BoxBetween({-kHearthHalfWidth, kLip, 0}, {kHearthHalfWidth, kNeck, kDepth})
-                            .Warped([](vec3 p) { return p.y > kLip + 0.1f ? p * vec3(0.38f, 1, 0.55f) : p; }, 20);
+    const auto narrowed = [](vec3 p) { return p.y > kLip ? p * vec3(0.38f, 1, 0.55f) : p; };
+    const Mesh canopy =
+        BoxBetween({-kHearthHalfWidth, kLip - 0.01f, 0}, {kHearthHalfWidth, kNeck, kDepth}).Warped(narrowed, 20);
+    const auto seam = [&](float x) { return Rod({x, kLip, kDepth}, narrowed({x, kNeck, kDepth}), 0.01f, 4); };
+    const Mesh seams = (seam(kHearthHalfWidth) + seam(kHearthHalfWidth / 3)).MirroredX();
     const Mesh flue = BoxBetween({-0.25f, kNeck, 0}, {0.25f, kCeiling, 0.36f}, 0.01f);
     const Mesh band = BoxBetween({-kHearthHalfWidth - 0.015f, kLip - 0.1f, 0},
-                                 {kHearthHalfWidth + 0.015f, kLip + 0.005f, kDepth + 0.015f}, 0.008f);
+                                 {kHearthHalfWidth + 0.015f, kLip, kDepth + 0.015f}, 0.008f);
     const Mesh rivets = Sphere(0.013f, 5).Repeated(9, {0.16f, 0, 0}).Moved({-0.64f, kLip - 0.048f, kDepth + 0.015f});
-    return (canopy + flue).Painted(kCopper) + band.Painted(0x9c5430) + rivets.Painted(kBrass);
+    return (canopy + flue).Painted(kSheet) + (band + seams).Painted(kSeam) + rivets.Painted(kBrass);
 }
 
 void AddGrill(Fitter& fit) {
     fit.Brick(kGrill, BoxBetween({-kHearthHalfWidth, -kWorktopHeight, 0},
-                                 {kHearthHalfWidth, -kSlabThickness, kWorktopDepth - 0.01f}) +
+                                 {kHearthHalfWidth + 0.06f, -kSlabThickness, kWorktopDepth - 0.01f}) +
                           BoxBetween({-kHearthHalfWidth, 0, 0}, {kHearthHalfWidth, 1.04f, 0.04f}));
     const Mesh hearth = BoxBetween({-kHearthHalfWidth, -kSlabThickness - 0.01f, 0},
                                    {kHearthHalfWidth - 0.01f, 0.006f, kWorktopDepth + 0.012f}, 0.006f);

@@ -29,13 +29,13 @@ struct Tones {
 constexpr Tones kKebabTones[] = {{0xc9575a, 0xe88f8a, 0xf7d9cc, 0, 0},
                                  {0x8f4a1e, 0xc9803c, 0x587a26, 0x40190a, 0.85f},
                                  {0x1d1715, 0x3d2c24, 0x6b625c, 0x0c0a0a, 0.9f}};
-constexpr Tones kTikkaTones[] = {{0xf09c80, 0xf9c9a8, 0xde5a36, 0, 0},
+constexpr Tones kTikkaTones[] = {{0xe88c70, 0xf4b490, 0xde6a46, 0, 0},
                                  {0xd14e16, 0xf59a32, 0x8f2c0e, 0x4a1a0a, 0.85f},
                                  {0x211613, 0x4a2a1a, 0x66574e, 0x0c0a0a, 0.9f}};
-constexpr Tones kChopTones[] = {{0xb52f3c, 0xd4555a, 0xeeb5ad, 0, 0},
+constexpr Tones kChopTones[] = {{0xb52f3c, 0xcc4a50, 0xde807c, 0, 0},
                                 {0x863c1a, 0xb96a30, 0x5c6b22, 0x33130a, 0.9f},
                                 {0x1c1514, 0x38261f, 0x5e5650, 0x0a0808, 0.9f}};
-constexpr std::uint32_t kChopFat[] = {0xf7e3cf, 0xe0a352, 0x2b1f1a};
+constexpr std::uint32_t kChopFat[] = {0xf2cfb8, 0xc9822f, 0x2b1f1a};
 constexpr std::uint32_t kChopBone[] = {0xfaf0de, 0xecd6ab, 0x6e6258};
 
 /// `bars` counts the grill's bars: each whole number is the middle of one.
@@ -86,9 +86,9 @@ Mesh TikkaPiece(int seed) {
 }
 
 Mesh Chop() {
-    const Outline profile = {{0, 0},         {0.92f, 0},      {1, 0.012f},    {0.99f, 0.024f},
-                             {0.9f, 0.032f}, {0.76f, 0.034f}, {0.4f, 0.036f}, {0, 0.036f}};
-    const Mesh meat = Lathe(profile, 18, 90)
+    const Outline profile = {{0, 0},           {0.92f, 0},      {1, 0.012f},    {0.99f, 0.024f}, {0.9f, 0.032f},
+                             {0.85f, 0.0335f}, {0.78f, 0.034f}, {0.4f, 0.036f}, {0, 0.036f}};
+    const Mesh meat = Lathe(profile, 22, 90)
                           .Warped(
                               [](vec3 p) {
                                   const vec2 direction(p.x, p.z),
@@ -107,7 +107,7 @@ Color ChopLook(Doneness doneness, vec2 uv) {
     const vec2 direction = ((uv - 0.5f) * kChopSpan - kChopEye) / kChopRadii;
     const float outward = glm::length(direction) / ChopReach(direction);
     const Color lean = Flesh(kChopTones[stage], uv, uv.x * 6 + uv.y * 3);
-    const Color meat = glm::mix(lean, Hex(kChopFat[stage]), Ramp(0.78f, 0.88f, outward) * 0.9f);
+    const Color meat = glm::mix(lean, Hex(kChopFat[stage]), Ramp(0.8f, 0.86f, outward) * Ramp(0.99f, 0.93f, outward));
     return glm::mix(meat, Hex(kChopBone[stage]), Ramp(1.02f, 1.08f, outward));
 }
 

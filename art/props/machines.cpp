@@ -165,7 +165,7 @@ Mesh CuttingBoard(vec2 size, std::uint32_t wood, std::uint32_t trim, std::string
     constexpr int kStrips = 7;
     const vec2 inner = size - 0.04f;
     const float strip = inner.x / kStrips;
-    Mesh face = Print(label, 0.042f, inner.x * 0.7f, trim).Moved({0, 0.05f - inner.y / 2, 0});
+    Mesh face = Print(label, 0.042f, inner.x * 0.7f, kDarkWood).Moved({0, 0.05f - inner.y / 2, 0});
     for (int i = 0; i < kStrips; ++i) {
         face += Quad({strip, inner.y})
                     .Painted(wood)

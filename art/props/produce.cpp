@@ -40,7 +40,7 @@ Mesh Tomato() {
     const Outline profile = {{0, 0.002f},     {0.024f, 0},      {0.047f, 0.014f}, {0.058f, 0.042f},
                              {0.053f, 0.07f}, {0.036f, 0.088f}, {0.017f, 0.091f}, {0, 0.084f}};
     const Mesh fruit =
-        Lathe(profile, 15, 90)
+        Lathe(profile, 20, 90)
             .Warped(
                 [](vec3 p) {
                     const float lobe = 1 + 0.7f * p.y * Ribs(p, 5);
@@ -53,11 +53,12 @@ Mesh Tomato() {
 }
 
 Mesh Orange() {
-    const Mesh fruit = Ellipsoid({0.06f, 0.057f, 0.06f}, 16).Grounded().PaintedBy([](const Vertex& v) {
-        return glm::mix(Hex(0xf2750c), Hex(0xff9d1e), v.position.y / 0.114f);
+    const Mesh fruit = Ellipsoid({0.06f, 0.057f, 0.06f}, 18).Grounded().PaintedBy([](const Vertex& v) {
+        return glm::mix(Hex(0xee640a), Hex(0xff8c14), v.position.y / 0.114f);
     });
-    const Mesh sprig = Cylinder(0.004f, 0.012f, 5).Painted(paint::kDarkWood) +
-                       Leaf(0.062f, 0.032f).Rotated({-14, 70, -25}).Painted(paint::kLeaf).Moved({0, 0.006f, 0});
+    const Mesh sprig =
+        Cylinder(0.004f, 0.012f, 5).Painted(paint::kDarkWood) +
+        Leaf(0.062f, 0.032f).Rotated({-10, 70, 0}).Rotated({35, 0, 0}).Painted(paint::kLeaf).Moved({0, 0.006f, 0});
     return fruit.Mottled(0.06f, 70) + sprig.Moved({0, 0.111f, 0});
 }
 

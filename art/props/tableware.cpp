@@ -14,12 +14,12 @@ Mesh Tray() {
     const auto ring = [&](float inset, float width, float height, float bevel) {
         return LaidFlat(Extrude(outline(inset), height, bevel, {outline(inset + width)})).Grounded();
     };
-    Mesh tray = ring(0, 0.018f, 0.048f, 0.004f).Painted(kDarkWood);
+    Mesh tray = ring(0, 0.018f, 0.048f, 0.004f).Painted(kEmber);
     constexpr int kSlats = 6;
     const float slat = (kTraySize.z - 0.03f) / kSlats;
     for (int i = 0; i < kSlats; ++i) {
         tray += Block({kTraySize.x - 0.036f, kTraySize.y, slat}, 0.002f)
-                    .Painted(kWood)
+                    .Painted(kPaleWood)
                     .Tinted(Color(0.85f + 0.3f * CellValue(i, 2)))
                     .Moved({0, 0, slat * (i + 0.5f - kSlats / 2.f)});
     }
@@ -38,7 +38,7 @@ Mesh GrillPlate(Meat meat) {
                                {{0.104f, 0.02f}, kChina},
                                {{0.088f, kPlateFloor}, kChina},
                                {{0, kPlateFloor}}},
-                              22);
+                              28);
     Mesh petal;
     petal.AddFace({{0, 0, 0.012f}, {-0.009f, 0, 0.032f}, {0, 0, 0.05f}, {0.009f, 0, 0.032f}});
     return plate + petal.Around(8).Painted(rim).Moved({0, kPlateFloor + kPrintGap, 0});
@@ -55,7 +55,7 @@ Mesh SaladBowl() {
                    {{0.085f, 0.036f}, kChina},
                    {{0.05f, 0.017f}, kChina},
                    {{0, 0.015f}}},
-                  18);
+                  24);
 }
 
 Mesh BreadBasket() {
@@ -64,17 +64,21 @@ Mesh BreadBasket() {
                              {0.108f, 0.042f}, {0.1f, 0.042f}, {0.083f, 0.012f}};
     const Mesh weave = Lathe(profile, kSides).PaintedBy([&](const Vertex& v) {
         const long stitch = std::lround(v.uv.x * kSides) + std::lround(v.position.y / 0.014f);
-        return Hex(stitch % 2 ? 0xe2b46c : 0xa06c32);
+        return Hex(stitch % 2 ? 0xf0cf8c : 0xb9843e);
     });
-    return weave + Torus(0.107f, 0.008f, kSides, 4).Painted(kWood).Moved({0, 0.046f, 0}) +
+    return weave + Torus(0.107f, 0.008f, kSides, 5).Painted(kBlue).Moved({0, 0.046f, 0}) +
            Disc(0.086f, kSides).Painted(kRed).Moved({0, 0.013f, 0});
 }
 
 Mesh Tumbler() {
     return Lathe(
                {{0, 0}, {0.04f, 0}, {0.042f, 0.014f}, {0.052f, 0.17f}, {0.048f, 0.17f}, {0.038f, 0.016f}, {0, 0.016f}},
-               14)
-        .Painted(0xd4f0f7);
+               18)
+        .Painted(0x8fd0e8);
+}
+
+Mesh TumblerTrim() {
+    return (Torus(0.05f, 0.0035f, 18, 4).Moved({0, 0.17f, 0}) + Cone(0.0415f, 0.0435f, 0.015f, 18)).Painted(0x6fbfdc);
 }
 
 Material GlassMaterial() {
@@ -91,7 +95,8 @@ Mesh Mug() {
                              {{0.054f, 0.107f}, kChina},
                              {{0.05f, 0.102f}, kChina},
                              {{0.044f, 0.014f}, kChina},
-                             {{0, 0.012f}}});
+                             {{0, 0.012f}}},
+                            24);
     const Path handle = Spline({{0.052f, 0.085f, 0}, {0.08f, 0.084f, 0}, {0.086f, 0.052f, 0}, {0.05f, 0.026f, 0}}, 3);
     return cup + Tube(handle, 0.008f, 6).Painted(kTeal);
 }
@@ -110,20 +115,24 @@ Mesh MixingBowl(std::uint32_t glaze) {
                    {{0.118f, 0.046f}, kCream},
                    {{0.07f, 0.022f}, kCream},
                    {{0, 0.02f}}},
-                  20);
+                  28);
 }
 
 Mesh MarinadePan() {
+    constexpr std::uint32_t kEnamel = 0xa9c4cc;
     return Banded({{{0, 0}, kRed},
                    {{0.21f, 0}, kRed},
                    {{0.229f, 0.05f}, kRed},
                    {{0.236f, 0.058f}, kRed},
-                   {{0.222f, 0.06f}, kCream},
-                   {{0.21f, kPanFloor}, kCream},
-                   {{0.17f, kPanFloor}, kRed},
-                   {{0.162f, kPanFloor}, kCream},
+                   {{0.222f, 0.06f}, kEnamel},
+                   {{0.21f, kPanFloor}, kEnamel},
                    {{0, kPanFloor}}},
-                  24);
+                  32) +
+           Torus(0.04f, 0.007f, 10, 5)
+               .Filtered([](vec3 center, vec3) { return center.z > 0; })
+               .Painted(kBrass)
+               .Moved({0, 0.052f, 0.228f})
+               .Around(2);
 }
 
 }  // namespace art

@@ -18,6 +18,8 @@ Mesh SaladBowl();
 Mesh BreadBasket();
 /// See-through with `GlassMaterial`.
 Mesh Tumbler();
+/// Its solid rim and foot, without which it is lost against a pale wall.
+Mesh TumblerTrim();
 Material GlassMaterial();
 Mesh Mug();
 

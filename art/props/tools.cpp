@@ -18,6 +18,31 @@ Mesh Grip(vec2 start, float length, std::uint32_t srgb) {
         .Moved(vec3(start, 0));
 }
 
+/// What peeps out of the grocery box. It is nothing that the shops sell, so it promises no stock.
+Mesh Shopping() {
+    const Mesh carton = Extrude({{-0.05f, 0},
+                                 {0.05f, 0},
+                                 {0.05f, 0.15f},
+                                 {0.005f, 0.19f},
+                                 {0.005f, 0.21f},
+                                 {-0.005f, 0.21f},
+                                 {-0.005f, 0.19f},
+                                 {-0.05f, 0.15f}},
+                                0.11f)
+                            .Rotated({0, 90, 0});
+    const Mesh milk = carton.Painted(kChina) + Label("MILK", {0.1f, 0.05f}, kBlue, kChina).Moved({0, 0.115f, 0.05f});
+    const Mesh carrot =
+        Lathe({{0, 0}, {0.02f, 0.07f}, {0.026f, 0.14f}, {0.016f, 0.16f}, {0, 0.162f}}, 8, 90).Painted(kEmber) +
+        Rosette(4, 0.09f, 0.03f, 66).Painted(kLeaf).Moved({0, 0.158f, 0});
+    const Mesh cabbage =
+        Sphere(0.075f).Painted(0xb9dc72).Moved({0, 0.07f, 0}) + Rosette(6, 0.15f, 0.14f, 42).Painted(kLettuce);
+    const Mesh parcel = Block({0.2f, 0.11f, 0.13f}, 0.02f).Painted(kCream) +
+                        Block({0.006f, 0.113f, 0.133f}, 0.002f).Painted(kDarkWood).Moved({0.04f, 0, 0}).MirroredX();
+    return milk.Posed(At({-0.15f, 0, -0.08f}, {-5, 14, 0})) +
+           carrot.Rotated({14, 0, 0}).Moved({0, 0, 0.012f}).Around(3).Moved({0.06f, 0, -0.1f}) +
+           cabbage.Moved({0.12f, 0.02f, 0.05f}) + parcel.Posed(At({-0.11f, 0, 0.085f}, {10, 8, 0}));
+}
+
 }  // namespace
 
 Mesh SpiceJar(std::string_view label, std::uint32_t spice, std::uint32_t lid) {
@@ -57,7 +82,7 @@ Mesh Cleaver() {
 
 Mesh Skewer(std::uint32_t handle) {
     const Mesh blade =
-        LaidFlat(Extrude({{-0.009f, -0.21f}, {0.009f, -0.21f}, {0.009f, 0.21f}, {0, 0.25f}, {-0.009f, 0.21f}}, 0.006f));
+        LaidFlat(Extrude({{-0.009f, -0.21f}, {0.009f, -0.21f}, {0.009f, 0.21f}, {0, 0.25f}, {-0.009f, 0.21f}}, 0.007f));
     const Mesh grip = Banded({{{0, 0}, kBrass},
                               {{0.021f, 0.002f}, kBrass},
                               {{0.014f, 0.016f}, handle},
@@ -65,7 +90,7 @@ Mesh Skewer(std::uint32_t handle) {
                               {{0.016f, 0.112f}, kBrass},
                               {{0, 0.12f}}},
                              8);
-    return blade.Painted(0x9aa3ac) + Forward(grip).Moved({0, 0, 0.2f}) +
+    return blade.Painted(kSteel) + Forward(grip).Moved({0, 0, 0.2f}) +
            Torus(0.016f, 0.004f, 8, 4).Painted(kBrass).Moved({0, 0, 0.334f});
 }
 
@@ -80,21 +105,12 @@ Mesh GroceryBox() {
     const Mesh walls =
         LaidFlat(Extrude(RoundedRectangle(floor, 0.008f, 1), kSize.y, 0, {RoundedRectangle(floor - 0.02f, 0.004f, 1)}))
             .Grounded();
-    const Mesh filling = Block({kSize.x - 0.01f, kSize.y - 0.06f, kSize.z - 0.01f}).Painted(0x8a6238);
+    const Mesh filling = Block({kSize.x - 0.01f, kSize.y - 0.08f, kSize.z - 0.01f}).Painted(0x8a6238);
     const Mesh flap = BoxBetween({0, 0, -kSize.z / 2}, {0.09f, 0.007f, kSize.z / 2})
                           .Posed(At({kSize.x / 2 - 0.005f, kSize.y - 0.005f, 0}, {0, 0, 28}));
     const Mesh label = Label("GROCERIES", {0.4f, 0.11f}, kTeal, kCream).Moved({0, 0.14f, kSize.z / 2});
-
-    const auto parcel = [](vec3 size, std::uint32_t paper) {
-        return Block(size, 0.012f).Painted(paper) + Block(size * vec3(0.08f, 1.02f, 1.02f)).Painted(kRed);
-    };
-    const Mesh contents = parcel({0.2f, 0.11f, 0.15f}, kCream).Posed(At({-0.1f, 0, 0.07f}, {8, 12, 0})) +
-                          parcel({0.15f, 0.2f, 0.1f}, 0xdcc394).Posed(At({-0.12f, -0.01f, -0.09f}, {-6, -8, 5})) +
-                          parcel({0.17f, 0.08f, 0.13f}, 0x8fc1ea).Posed(At({0.13f, 0, 0.08f}, {10, -18, 0})) +
-                          Rosette(6, 0.2f, 0.11f, 58).Painted(kLeaf).Moved({0.1f, 0, -0.07f}) +
-                          Rosette(4, 0.21f, 0.09f, 76).Painted(kLettuce).Moved({0.1f, 0, -0.07f});
-    return (walls + flap.MirroredX()).Painted(kKraft) + filling + label.Around(2) +
-           contents.Moved({0, kSize.y - 0.06f, 0});
+    return (walls + flap.MirroredX()).Painted(0xd9ae74) + filling + label.Around(2) +
+           Shopping().Moved({0, kSize.y - 0.08f, 0});
 }
 
 Mesh PointerArrow() {

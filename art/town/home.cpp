@@ -1,0 +1,142 @@
+#include "props/ornaments.h"
+#include "town/doors.h"
+#include "town/furniture.h"
+#include "town/lamps.h"
+#include "town/places.h"
+#include "town/plants.h"
+#include "town/room.h"
+
+namespace art::town {
+namespace {
+
+/// With its head against the wall.
+void Bed(const Site& wall) {
+    wall.Draw(Ledge({-0.7f, 0, 0}, {0.7f, 1.05f, 0.08f}, kWalnut, 0.03f) +
+              Block({-0.7f, 0, 2}, {0.7f, 0.62f, 2.08f}, kWalnut, 0.03f) +
+              Block({-0.66f, 0.15f, 0}, {0.66f, 0.48f, 2}, kWhite, 0.05f) +
+              Block({-0.69f, 0.22f, 0.75f}, {0.69f, 0.54f, 2}, kPetrol, 0.06f) +
+              Block({-0.7f, 0.24f, 0.62f}, {0.7f, 0.56f, 0.9f}, kYellow, 0.06f) +
+              Block({0.05f, 0.46f, 0.12f}, {0.6f, 0.62f, 0.52f}, kWhite, 0.07f).MirroredX());
+    wall.Solid({-0.7f, 0, 0}, {0.7f, 0.56f, 2.08f});
+}
+
+void Fireplace(const Site& wall) {
+    const Opening hearth{0, 0, 0.85f, 0.9f, true};
+    const Mesh breast =
+        Ledge({-0.75f, 0, 0}, {0.75f, 3.1f, 0.4f}, kApricot).Filtered([](vec3, vec3 n) { return n.z < 0.5f; });
+    const Mesh face =
+        PiercedWall({-0.75f, 0}, {0.75f, 3.1f}, {hearth}, kApricot) + Surround(hearth, 0.12f, 0.36f, kStone);
+    wall.Draw(breast + face.Moved({0, 0, 0.4f}), Finish::masonry);
+    wall.Draw(Panel({-0.45f, 0}, {0.45f, 0.9f}, 0.05f, kCharcoal) +
+              Ledge({-0.85f, 1.2f, 0}, {0.85f, 1.3f, 0.55f}, kWalnut, 0.02f) +
+              Rod({-0.3f, 0.07f, 0.2f}, {0.3f, 0.07f, 0.32f}, 0.06f, 6).Painted(kSoil).MirroredX() +
+              WallClock().Moved({0, 2, 0.4f}));
+    const Mesh flame = Lathe({{0.03f, 0.08f}, {0.09f, 0.18f}, {0, 0.46f}}, 5);
+    wall.Draw((flame + flame.Scaled(0.7f).Moved({0.14f, 0, 0}).MirroredX()).Moved({0, 0, 0.25f}), Finish::roomLamp);
+    wall.Light({0, 0.4f, 0.4f}, {.color = Hex(0xff9440), .day = 0.4f, .night = 0.7f, .radius = 0.2f});
+    wall.Barrier({-0.75f, 0}, {0.75f, 0.42f});
+}
+
+void Bookcase(const Site& wall) {
+    constexpr Paint kBindings[] = {kRed, kPine, kOchre, kNavy, kCream, kPetrol};
+    constexpr float kShelf = 0.42f;
+    Random random(wall.Seed());
+    Mesh bookcase = Ledge({0.56f, 0, 0}, {0.6f, 1.8f, 0.3f}, kWalnut).MirroredX() +
+                    Ledge({-0.56f, 0.06f, 0}, {0.56f, 0.1f, 0.3f}, kWalnut).Repeated(5, {0, kShelf, 0});
+    for (int i = 0; i < 32; ++i) {
+        const vec3 corner(-0.55f + i % 8 * 0.115f + (i / 8 % 2) * 0.17f, 0.1f + i / 8 * kShelf, 0);
+        const vec3 size(0.1f, random.Range(0.22f, 0.34f), 0.24f);
+        bookcase += Ledge(corner, corner + size, random.Pick(kBindings));
+    }
+    wall.Draw(bookcase);
+    wall.Barrier({-0.6f, 0}, {0.6f, 0.3f});
+}
+
+Mesh Landscape() {
+    return Ledge({-0.45f, -0.33f, 0}, {0.45f, 0.33f, 0.03f}, kBrass) +
+           Panel({-0.39f, -0.27f}, {0.39f, 0.27f}, 0.034f, kSky) +
+           Polygon(Circle(0.08f, 10)).Moved({0.18f, 0.12f, 0.038f}).Painted(kYellow) +
+           Polygon(
+               {{-0.39f, -0.27f}, {0.39f, -0.27f}, {0.39f, -0.02f}, {0.12f, -0.12f}, {-0.18f, 0.08f}, {-0.39f, -0.06f}})
+               .Moved({0, 0, 0.042f})
+               .Painted(kLeaf);
+}
+
+/// For the inside of a window, facing -Z.
+Mesh Curtains(const Opening& window) {
+    const float half = window.width / 2 + 0.25f, top = window.Top() + 0.2f;
+    const Mesh drape = Surface(8, 2, [&](float u, float v) {
+        return vec3(half - u * (0.28f + 0.22f * v * v), glm::mix(window.sill - 0.25f, top, v),
+                    0.035f * std::cos(u * 8 * kPi));
+    });
+    return (drape.Painted(kRed).MirroredX() + Bar({-half - 0.08f, top, 0}, {half + 0.08f, top, 0}, 0.025f, kWalnut))
+        .Moved({window.x, 0, -0.42f});
+}
+
+Mesh RoundRug() {
+    const auto ring = [](float outer, float inner, Paint paint) {
+        return Lathe({{outer, 0.01f}, {inner, 0.01f}}, 20).Painted(paint);
+    };
+    return ring(1.15f, 1, kWine) + ring(1, 0.85f, kCream) + ring(0.85f, 0.5f, kEmber) + ring(0.5f, 0.4f, kCream) +
+           ring(0.4f, 0, kPetrol);
+}
+
+void Furnish(const Site& inside, const Room& room) {
+    const Site back = BackWall(inside, room), left = LeftWall(inside, room), right = RightWall(inside, room);
+    Random random(inside.Seed());
+    Bed(back.At({-2.2f, 0, 0}));
+    back.Draw(Landscape().Moved({-2.2f, 1.85f, 0}));
+    Fireplace(back.At({0.4f, 0, 0}));
+    Bookcase(back.At({2.2f, 0, 0}));
+    right.Draw(Table({1.1f, 0.75f, 0.8f}, kOak, kWhite).Moved({1.1f, 0, 0.45f}) + HerbPot().Moved({1.1f, 0.75f, 0.4f}) +
+               Chair(kPetrol).Rotated({0, 90, 0}).Moved({0.4f, 0, 0.45f}) + Landscape().Moved({0.9f, 1.8f, 0}));
+    right.Solid({0.15f, 0, 0}, {1.65f, 0.75f, 0.85f});
+    left.Draw(
+        Ledge({-1.9f, 0, 0}, {-0.7f, 0.9f, 0.45f}, kWalnut, 0.02f) +
+        (Ledge({-1.82f, 0.1f, 0.44f}, {-0.78f, 0.32f, 0.47f}, kOak) + Bead(0.03f, kBrass).Moved({-1.3f, 0.21f, 0.48f}))
+            .Repeated(3, {0, 0.26f, 0}) +
+        PottedPlant(0.6f, random).Moved({-1.55f, 0.9f, 0.22f}));
+    left.Solid({-1.9f, 0, 0}, {-0.7f, 0.9f, 0.45f});
+    inside.Draw(RoundRug().Moved({0.1f, 0, -2.5f}) + PottedPlant(1.2f, random).Moved({1.15f, 0, -0.6f}));
+    Pendant(inside.At({0.9f, room.height, -1.9f}), kYellow, 1.9f);
+    Pendant(inside.At({-1, room.height, -3.6f}), kYellow, 1.9f);
+}
+
+}  // namespace
+
+Openings Home(const Site& site, const House& house) {
+    const Opening doorway{0, 0, 1.3f, 2.35f};
+    const Room room{3.2f,
+                    -5.4f,
+                    {Finish::planks, kOak},
+                    0xf6dcb4,
+                    {Finish::planks, kTeal},
+                    0.85f,
+                    {doorway, {-2.1f, 1.05f, 1, 1.35f}, {2.1f, 1.05f, 1, 1.35f}}};
+    const Site inside = site.In("home");
+    BuildRoom(inside, room, house.width / 2);
+    Furnish(inside, room);
+
+    Random random(site.Seed());
+    for (const Opening& opening : room.openings) {
+        site.Draw(Surround(opening, 0.13f, room.wallThickness, kCream));
+        if (opening.sill == 0) continue;
+        Shutters(site, opening, house.woodwork, random);
+        site.Draw(GlazingBars(opening, 2, kWhite) + FlowerBox(1.2f, kPetrol, random).Moved({opening.x, 0.78f, 0.05f}));
+        inside.Draw(Curtains(opening));
+    }
+    site.Draw(Extrude(RoundedRectangle({1.3f, 0.42f}, 0.15f), 0.08f).Painted(kPetrol).Moved({0, 2.85f, 0}) +
+              Words("HOME", {0, 2.85f, 0.046f}, 0.22f, 1, kWhite));
+    WallLantern(site.At({1.1f, 2.75f, 0}));
+    HangDoor(site, "home_door", doorway, 0.2f, GlazedLeaf(doorway, kRed), HingeAxis::y);
+    MarkDoorstep(site, "home", doorway);
+
+    site.Marker("player_start", {0, 0, -4.2f}, vec3(0));
+    site.Marker("view_home", {1.6f, 1.6f, -0.9f}, {-0.5f, 1.1f, -5});
+    site.Trigger("start_area", {-room.halfWidth, 0, room.back}, {room.halfWidth, room.height, 0.8f});
+    RoomTrigger(site, room, "day_end_trigger");
+    site.ArrowMarker("home_arrow", {0, 2.2f, 1});
+    return room.openings;
+}
+
+}  // namespace art::town

@@ -1,0 +1,85 @@
+#include "town/places.h"
+
+namespace art::town {
+namespace {
+
+constexpr float kEyes = 1.6f;
+
+void Loop(const Site& town, int number, const std::vector<vec2>& waypoints) {
+    const std::string name = "walker_" + std::to_string(number);
+    Node& loop = town.Add(name);
+    for (const vec2 point : waypoints) {
+        loop.Add(name + "_point_" + std::to_string(loop.children.size()), Pose{{point.x, 0, point.y}});
+    }
+}
+
+/// A left and a right footprint, walking towards -Z.
+Mesh Footprints() {
+    const Mesh sole = Polygon(Circle(1, 10)).Scaled({0.062f, 0.1f, 1}).Moved({0, 0.06f, 0}) +
+                      Polygon(Circle(0.047f, 8)).Moved({0, -0.1f, 0});
+    return (sole.Rotated({0, 0, 6}).Moved({-0.13f, -0.22f, 0}) + sole.Rotated({0, 0, -6}).Moved({0.13f, 0.22f, 0}))
+        .Rotated({-90, 0, 0});
+}
+
+/// From the home's doorstep to the butcher's: the first six blink one by one, the rest show together.
+void FootMarks(const Site& town) {
+    constexpr int kBlinking = 6;
+    constexpr float kLift = 0.032f;  // Clears the kerbs.
+    const Path trail = Spline({{-20.5f, kLift, 3},
+                               {-18.6f, kLift, 0.9f},
+                               {-15.8f, kLift, 0},
+                               {-13, kLift, -0.8f},
+                               {-11.3f, kLift, -2.6f},
+                               {-11, kLift, -4.6f}},
+                              3);
+    const Material unlit{.name = "foot_mark", .color = Color(0.03f), .unlit = true};
+    Mesh far;
+    for (std::size_t i = 0; i + 1 < trail.size(); ++i) {
+        const Pose pose{trail[i], glm::quatLookAt(Direction(trail[i + 1] - trail[i]), vec3(0, 1, 0))};
+        if (i < kBlinking) {
+            town.Add("foot_mark_" + std::to_string(i), pose).Draw(Footprints(), unlit).Hidden();
+        } else {
+            far += Footprints().Posed(pose);
+        }
+    }
+    town.Add("foot_marks_far").Draw(far, {.name = "foot_marks_far", .color = Hex(kYellow), .unlit = true}).Hidden();
+}
+
+}  // namespace
+
+void MarkRoutes(const Site& town) {
+    Loop(town, 0, {{-26, -1.4f}, {-4, -1.2f}, {-4, 1.4f}, {-26, 1.2f}});
+    Loop(town, 1, {{21, 0.2f}, {-8, 0.6f}, {-8, -0.4f}, {21, -1}});
+    Loop(town, 2, {{2.8f, 4.6f}, {8.2f, 4.6f}, {8.2f, 9.8f}, {3, 9.8f}});
+    Loop(town, 3, {{-3, 1.9f}, {-24, 1.9f}, {-24, -2}, {-3, -1.9f}});
+    Loop(town, 4, {{13, -1.8f}, {27, -1.8f}, {21, 1.8f}, {9, 1.8f}});
+    Loop(town, 5, {{0.5f, 3.4f}, {17, 3.6f}, {17, 1}, {-14, 1}});
+    FootMarks(town);
+}
+
+void MarkCameras(const Site& town) {
+    town.Marker("intro_0_from", {-22, 17, 12}, {4, 3, -3});
+    town.Marker("intro_0_to", {-19, 10.5f, 1.5f}, {10, 2.5f, -1});
+    town.Marker("intro_1_from", {-18.5f, 2.3f, 1.5f}, {-11, 2.3f, -4.5f});
+    town.Marker("intro_1_to", {-12, 2.1f, 2}, {-7.5f, 2.3f, -4.5f});
+    town.Marker("intro_2_from", {2.5f, 3.6f, 5.5f}, {5.5f, 2.6f, -8});
+    town.Marker("intro_2_to", {5.5f, 2.2f, 1.2f}, {5.5f, 2.7f, -8});
+    town.Marker("intro_3_from", {9.6f, 1.9f, -3}, {4.5f, 1.2f, -7.5f});
+    town.Marker("intro_3_to", {6.4f, 1.7f, -4.4f}, {5.6f, 1.9f, -8.3f});
+    town.Marker("intro_4_from", {-13, 4.4f, -2}, {-21, 3.4f, 4.5f});
+    town.Marker("intro_4_to", {-19.6f, 1.8f, -0.8f}, {-20.5f, 1.9f, 4.5f});
+
+    town.Marker("view_street_west", {-25, kEyes, 0.6f}, {0, 3.4f, -1.5f});
+    town.Marker("view_street_east", {28.5f, kEyes, -1.2f}, {0, 3.6f, -0.5f});
+    town.Marker("view_square", {8.5f, kEyes, -0.5f}, {4.5f, 2.6f, 9});
+    town.Marker("view_stall", {2.5f, kEyes, 2.4f}, {5.8f, 2.5f, -8});
+    town.Marker("view_terrace", {3.6f, kEyes, -7.6f}, {7.5f, 1.1f, -3});
+    town.Marker("view_kitchen_left", {7.9f, kEyes, -9.6f}, {3.4f, 1.2f, -12.4f});
+    town.Marker("view_kitchen_right", {3, kEyes, -9.6f}, {7.8f, 1.2f, -12});
+
+    town.Marker("loading_0", {1.2f, 1.8f, 1.2f}, {6, 2.5f, -8});
+    town.Marker("loading_1", {-19, 1.7f, 1}, {-6, 3, -3.5f});
+    town.Marker("loading_2", {11.2f, 1.9f, 0.4f}, {4.5f, 2.2f, -8});
+}
+
+}  // namespace art::town

@@ -1,0 +1,106 @@
+#include "town/doors.h"
+#include "town/furniture.h"
+#include "town/lamps.h"
+#include "town/places.h"
+#include "town/plants.h"
+
+namespace art::town {
+namespace {
+
+constexpr float kFenceLine = -2.5f, kStallLine = -8.3f;
+constexpr float kMiddle = (kSquareWest + kSquareEast) / 2, kHalfWidth = (kSquareEast - kSquareWest) / 2;
+constexpr float kFenceHeight = 0.95f;
+constexpr vec3 kTableSize(1.25f, 0.75f, 0.8f);
+constexpr Opening kGateway{0, 0, 1.4f, kFenceHeight};
+
+/// Runs along +X.
+Mesh Pickets(float length, Paint paint) {
+    const Mesh picket =
+        Extrude({{-0.045f, 0.06f}, {0.045f, 0.06f}, {0.045f, 0.84f}, {0, 0.92f}, {-0.045f, 0.84f}}, 0.025f);
+    const int count = static_cast<int>(length / 0.18f);
+    const float step = length / count;
+    return picket.Moved({step / 2, 0, 0.025f}).Repeated(count, {step, 0, 0}).Painted(paint) +
+           Block({0, 0.22f, -0.025f}, {length, 0.29f, 0.013f}, paint).Repeated(2, {0, 0.42f, 0});
+}
+
+void Fence(const Site& site, float length) {
+    site.Draw(Pickets(length, kWhite));
+    site.Solid({0, 0, -0.1f}, {length, kFenceHeight, 0.1f});
+}
+
+/// A mast that carries a string of bulbs to the stall.
+void Mast(const Site& site, float x, float anchor) {
+    constexpr float kHeight = 3.1f;
+    site.Draw(Block({x - 0.06f, 0, -0.06f}, {x + 0.06f, kHeight, 0.06f}, kWalnut) +
+              Icosphere(0.08f, 0).Painted(kBrass).Moved({x, kHeight + 0.05f, 0}));
+    Festoon(site, {x, kHeight - 0.05f, 0}, {anchor, 3.4f, kStallLine - kFenceLine});
+}
+
+void Gate(const Site& site) {
+    const Mesh post = Block({kGateway.Right(), 0, -0.15f}, {kGateway.Right() + 0.3f, 1.1f, 0.15f}, kStone);
+    site.Draw(post.MirroredX(), Finish::masonry);
+    for (const float side : {-1.f, 1.f}) Lantern(site.At({side * (kGateway.Right() + 0.15f), 1.14f, 0}), 0.6f, 0.9f);
+    HangDoor(site, "stall_gate", kGateway, 0, Pickets(kGateway.width, kEmber));
+    MarkDoorstep(site, "gate", kGateway);
+    // A customer holds the gate for only a second, so one on each side keeps it open until they are through.
+    site.Trigger("gate_trigger_0", {-1.3f, 0, 0.8f}, {1.3f, 2, 1.1f});
+    site.Trigger("gate_trigger_1", {-1.3f, 0, -1.1f}, {1.3f, 2, -0.8f});
+}
+
+/// The customer sits on the street side, facing the kitchen.
+void DiningTable(const Site& site, int number) {
+    constexpr float kSeat = kTableSize.z / 2 + 0.33f;
+    const std::string name = "table_" + std::to_string(number);
+    const vec3 half = kTableSize / 2.f;
+    const Mesh runner = Floor({-half.x, -0.2f}, {half.x, 0.2f}, kTableSize.y + 0.002f, kWhite);
+    site.Draw(Table(kTableSize, kOak, kPetrol) + runner + Chair(kPetrol).Rotated({0, 180, 0}).Moved({0, 0, kSeat}) +
+              Chair(kPetrol).Rotated({0, 90, 0}).Moved({-half.x + 0.02f, 0, 0}));
+    site.Solid({-half.x, 0, -half.z}, {half.x, kTableSize.y, half.z});
+    site.Add(name + "_seat", {{0, 0, kSeat}});
+    site.Add(name + "_tray", {{-0.08f, kTableSize.y + 0.003f, 0.03f}});
+    site.Add(name + "_cash", {{0.47f, kTableSize.y, -0.15f}});
+    site.Marker(name + "_stand", {0, 0, -1.2f}, vec3(0));
+}
+
+void Parasol(const Site& site) {
+    constexpr int kGores = 10;
+    const Mesh gore = Surface(1, 3, [](float u, float v) {
+        const float angle = u * kTau / kGores, radius = std::min(1.f, 1.5f * (1 - v)) * 1.45f + 0.01f;
+        const float y = v < 0.1f ? 2.16f : 2.85f - 0.26f * radius * radius;
+        return vec3(radius * std::sin(angle), y, radius * std::cos(angle));
+    });
+    const Mesh pair = gore.Painted(kEmber) + gore.Rotated({0, 360.f / kGores, 0}).Painted(kWhite);
+    site.Draw(TwoSided(pair.Around(kGores / 2)) + Bar(vec3(0), {0, 3, 0}, 0.028f, kOak, 6) +
+              Cone(0.24f, 0.16f, 0.1f, 8).Painted(kIron));
+}
+
+}  // namespace
+
+void BuildTerrace(const Site& town) {
+    const Site site = town.At({kMiddle, 0, kFenceLine});
+    const float depth = kFenceLine - kStallLine, jut = kFenceLine + kFacadeLine;
+    site.In("ground").Draw(Floor({-kHalfWidth, -depth}, {kHalfWidth, 0}, 0.002f, 0xe0a478), Finish::tiles);
+
+    const float run = kHalfWidth - kGateway.Right();
+    Fence(site.At({-kHalfWidth, 0, 0}), run);
+    Fence(site.At({kGateway.Right(), 0, 0}), run);
+    Fence(site.At({-kHalfWidth, 0, -jut}, -90), jut);
+    Fence(site.At({kHalfWidth, 0, 0}, 90), jut);
+    Gate(site);
+
+    DiningTable(site.At({2.3f, 0, -2.2f}), 0);
+    DiningTable(site.At({-2.3f, 0, -2.2f}), 1);
+    DiningTable(site.At({4.9f, 0, -3.1f}), 2);
+    DiningTable(site.At({-4.9f, 0, -3.1f}), 3);
+
+    Random random(site.Seed());
+    for (const float side : {-1.f, 1.f}) {
+        Mast(site, side * kHalfWidth, side * 3.6f);
+        Mast(site, side * 3.75f, side * 3.4f);
+        Parasol(site.At({side * 5.35f, 0, -1.55f}));
+        for (const float x : {2.3f, 5.1f}) site.Draw(FlowerBox(1.5f, kPetrol, random).Moved({side * x, 0.55f, 0.05f}));
+    }
+    site.Light({0, 2.8f, -3}, {.color = Hex(0xffd0a0), .night = 3.5f, .radius = 0.5f});
+}
+
+}  // namespace art::town

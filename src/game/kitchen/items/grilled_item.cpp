@@ -12,10 +12,6 @@
 namespace ember {
 namespace {
 
-/// Seconds either side of the kitchen's cook time within which meat is well done.
-constexpr float kWellDoneMargin = 5;
-/// Seconds that fill the timer, whatever the cook time.
-constexpr float kTimerSeconds = 25;
 constexpr float kHandOverSeconds = 1;
 
 }  // namespace

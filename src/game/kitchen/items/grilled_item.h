@@ -21,6 +21,11 @@ enum : int { bowl, grill, plate };
 /// there, and from the grill to its plate on the tray.
 class GrilledItem : public KitchenItem {
 public:
+    /// Seconds either side of the kitchen's cook time within which meat is well done.
+    static constexpr float kWellDoneMargin = 5;
+    /// Seconds that fill the timer, whatever the cook time.
+    static constexpr float kTimerSeconds = 25;
+
     /// The meat raw, cooked and over-cooked.
     using Looks = std::array<TexturePtr, 3>;
 

@@ -1,0 +1,92 @@
+#include "scenes/kitchen/kitchen_kit.h"
+
+#include "engine/animation/animator.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/outline.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "game/core/game_items.h"
+#include "scenes/catalogue.h"
+
+namespace ember {
+namespace {
+
+void MakeTappable(InteractableObjects& thing, std::string_view key) {
+    thing.itemProps = &Item(key);
+    thing.objectLayer = Layer::items;
+    thing.Object().SetLayer(Layer::items);
+    thing.Object().Add<Outline>().SetEnabled(false);
+}
+
+void AddPreRequisite(Machines& machine, Indicator& spot, std::string name, bool usedUp) {
+    spot.machine = machine;
+    machine.requiredItems.push_back(
+        {.preReqId = spot.itemProps->id, .preReqName = std::move(name), .isUsableItem = usedUp, .preReqIndicater = spot});
+}
+
+}  // namespace
+
+KitchenKit::KitchenKit(SceneObject& root)
+    : root_(root), model_(LoadModel("models/kitchen.glb")), ghost_(MakeGhostMaterial()) {}
+
+void KitchenKit::MakeSpot(Indicator& spot, std::string_view key) const {
+    MakeTappable(spot, key);
+    spot.Object().tag = Tag::indicator;
+    spot.Object().SetLayer(Layer::spots);
+    SetMaterialInChildren(spot.Object(), ghost_);
+}
+
+void KitchenKit::MakeCarried(KitchenItem& item, std::string_view key, const Grip& grip, SpotList spots) {
+    MakeTappable(item, key);
+    item.Object().Add<RigidBody>();
+    item.indicator = std::move(spots);
+    item.pickedAngle = grip.angle;
+    item.pickedPosition = grip.center - FromEuler(grip.angle) * item.Object().Get<Collider>().Center() * grip.scale;
+    item.camChildScale = grip.scale;
+    item.pickObjectSound = LoadClip("pick");
+    item.placeObjectSound = LoadClip("place");
+    item.throwObjectSound = LoadClip("throw");
+}
+
+void KitchenKit::MakeMachine(Machines& machine, std::string_view sound) {
+    SceneObject& object = machine.Object();
+    MakeTappable(machine, object.name);
+    machine.processingItems = object.Find("working");
+    machine.machineSound = LoadClip(sound);
+    machine.machineIntractButtonSound = LoadClip("click");
+    AddOneShot(object, object.name + "_work");
+    tools.emplace_back(object);
+}
+
+void KitchenKit::AddGoods(KitchenItem& item) {
+    const auto place = static_cast<std::size_t>(item.itemProps->BuyableItemsSorting);
+    if (goods.size() <= place) goods.resize(place + 1);
+    goods[place] = item;
+}
+
+void KitchenKit::AddOneShot(SceneObject& object, std::string_view clip) const {
+    object.Add<Animator>(model_.FindClip(clip), /*loop=*/false).SetEnabled(false);
+}
+
+void KitchenKit::AddAction(SceneObject& object, std::string_view clip, const Condition& start,
+                           const Condition& stop) const {
+    auto& animator = object.Add<Animator>();
+    animator.AddState({.name = "rest"});
+    animator.AddState({.name = "action", .clip = model_.FindClip(clip), .loop = false});
+    animator.AddTransition({.from = "rest", .to = "action", .when = {start}, .fade = 0});
+    animator.AddTransition({.from = "action", .to = "rest", .when = {stop}, .fade = 0});
+}
+
+void Consumes(Machines& machine, const KitchenItem& goods, std::string name) {
+    AddPreRequisite(machine, goods.CurrentSpot(), std::move(name), true);
+}
+
+void Needs(Machines& machine, Indicator& spot, std::string name) {
+    AddPreRequisite(machine, spot, std::move(name), false);
+}
+
+std::string Numbered(std::string_view stem, int number) {
+    return std::string(stem) + "_" + std::to_string(number);
+}
+
+}  // namespace ember

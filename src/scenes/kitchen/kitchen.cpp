@@ -14,7 +14,8 @@ namespace {
 /// It starts in the kitchen, or the stock of an earlier day would be out of reach.
 Box& BuildGroceryBox(const KitchenKit& kit) {
     auto& box = kit.Node("grocery_box").Add<Box>();
-    KitchenKit::MakeCarried(box, "grocery_box", Grips::box, {kit.Spot<BoxIndicator>("grocery_box_spot", "grocery_box")});
+    KitchenKit::MakeCarried(box, "grocery_box", Grips::box,
+                            {kit.Spot<BoxIndicator>("grocery_box_spot", "grocery_box")});
     box.inKitchen = true;
     box.pointingOnBox = box.Object().Find("pointer");
     box.pointingOnBox->Add<Animator>(kit.GetModel().FindClip("box_pointer"));

@@ -20,8 +20,10 @@ void MakeTappable(InteractableObjects& thing, std::string_view key) {
 
 void AddPreRequisite(Machines& machine, Indicator& spot, std::string name, bool usedUp) {
     spot.machine = machine;
-    machine.requiredItems.push_back(
-        {.preReqId = spot.itemProps->id, .preReqName = std::move(name), .isUsableItem = usedUp, .preReqIndicater = spot});
+    machine.requiredItems.push_back({.preReqId = spot.itemProps->id,
+                                     .preReqName = std::move(name),
+                                     .isUsableItem = usedUp,
+                                     .preReqIndicater = spot});
 }
 
 }  // namespace

@@ -30,10 +30,13 @@ void BuildMeatStations(KitchenKit& kit, KitchenInventory& inventory, const Marin
 
     auto& chickenBoard = kit.Machine<ChickenPiecesCuttingBoard1>("chicken_board", "chop");
     Needs(chickenBoard, MachineSpot(bowls.tikka), "Tikka Bowl");
-    Consumes(chickenBoard, kit.Goods<ChickenPiece, ChickenPieceIndicator>("chicken_pieces", "chicken_pieces", Grips::flat), "Chicken");
+    Consumes(chickenBoard,
+             kit.Goods<ChickenPiece, ChickenPieceIndicator>("chicken_pieces", "chicken_pieces", Grips::flat),
+             "Chicken");
 
     auto& muttonBoard = kit.Machine<MuttonChopsCuttingBoard>("mutton_board", "chop");
-    auto& rawChop = kit.Goods<MuttonChops, MuttonChopsIndicator>("raw_chop", "mutton_chops", Grips::flat, /*inBox=*/true);
+    auto& rawChop =
+        kit.Goods<MuttonChops, MuttonChopsIndicator>("raw_chop", "mutton_chops", Grips::flat, /*inBox=*/true);
     rawChop.CurrentSpot().Object().Get<MuttonChopsIndicator>().isInBoxItemIndicator = true;
     Needs(muttonBoard, MachineSpot(bowls.chops), "Chops Bowl");
     Consumes(muttonBoard, rawChop, "Mutton");

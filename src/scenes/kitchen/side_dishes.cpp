@@ -27,9 +27,11 @@ std::vector<Container*> AddContainers(KitchenKit& kit, Machines& machine, const 
 Machines& BuildJuicer(KitchenKit& kit) {
     auto& juicer = kit.Machine<JuicerMachine>("juicer", "juicer");
     Consumes(juicer, kit.Goods<Orange, OrangeIndicator>("orange", "orange", Grips::small), "Orange");
-    for (Glass* glass : AddContainers<Glass>(kit, juicer, "glass", "Glass", Grips::small, &GlassIndicator::glassIndex)) {
+    for (Glass* glass :
+         AddContainers<Glass>(kit, juicer, "glass", "Glass", Grips::small, &GlassIndicator::glassIndex)) {
         glass->juice = glass->Object().Find("juice");
-        kit.AddAction(glass->Object(), "juice_fill", Condition::Is(Glass::kPlay, true), Condition::Is(Glass::kPlay, false));
+        kit.AddAction(glass->Object(), "juice_fill", Condition::Is(Glass::kPlay, true),
+                      Condition::Is(Glass::kPlay, false));
     }
     return juicer;
 }
@@ -50,7 +52,8 @@ Machines& BuildBreadMachine(KitchenKit& kit) {
     dough.bread = dough.Object().Find("bread");
     dough.bread->Add<Animator>(kit.GetModel().FindClip("bread_rise"), /*loop=*/false);
     Consumes(machine, dough, "Dough");
-    AddContainers<BreadPlate>(kit, machine, "bread_plate", "Bread Plate", Grips::flat, &BreadPlateIndicator::breadBasketIndex);
+    AddContainers<BreadPlate>(kit, machine, "bread_plate", "Bread Plate", Grips::flat,
+                              &BreadPlateIndicator::breadBasketIndex);
     return machine;
 }
 
@@ -59,7 +62,8 @@ Machines& BuildSaladBoard(KitchenKit& kit) {
     Consumes(board, kit.Goods<Onion, OnionIndicator>("onion", "onion", Grips::small), "Onion");
     Consumes(board, kit.Goods<Cucumber, CucumberIndicator>("cucumber", "cucumber", Grips::flat), "Cucumber");
     Consumes(board, kit.Goods<Tomato, TomatoIndicator>("tomato", "tomato", Grips::small), "Tomato");
-    AddContainers<SaladPlate>(kit, board, "salad_plate", "Salad Plate", Grips::flat, &SaladPlateIndicator::saladPlateIndex);
+    AddContainers<SaladPlate>(kit, board, "salad_plate", "Salad Plate", Grips::flat,
+                              &SaladPlateIndicator::saladPlateIndex);
 
     Indicator& knifeSpot = kit.Spot<KnifeIndicator>("knife_spot", "knife");
     Needs(board, knifeSpot, "Knife");

@@ -22,7 +22,8 @@ void BuildTrays(KitchenKit& kit, KitchenInventory& inventory) {
     auto& spot = kit.Spot<TrayIndicator>("tray_spot", "tray");
     spot.isKitchenTray = true;
     for (int i = 0; i < kTrays; ++i) {
-        inventory.deliveryTrays.push_back({.trayRef = kit.Tool<Tray>(Numbered("tray", i), "tray", Grips::tray, {spot})});
+        inventory.deliveryTrays.push_back(
+            {.trayRef = kit.Tool<Tray>(Numbered("tray", i), "tray", Grips::tray, {spot})});
     }
     AddGrillPlates<Plate, PlateIndicator>(kit, "kebab_plate");
     AddGrillPlates<TikkaPlate, TikkaPlateIndicator>(kit, "tikka_plate");

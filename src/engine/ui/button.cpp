@@ -15,6 +15,11 @@ constexpr float kHeldBrightness = 0.9f;
 
 }  // namespace
 
+void Button::OnPress(Vec2 position) {
+    pressedArea_ = GetWidget().Bounds().Grown(kSlipMargin);
+    OnDrag(position);
+}
+
 void Button::OnLift(Vec2 position) {
     if (Accepts(position)) Click();
 }
@@ -33,7 +38,7 @@ void Button::Restyle(Painter& painter, const Rect& frame) const {
 }
 
 bool Button::Accepts(Vec2 position) const {
-    return interactable && GetWidget().Bounds().Grown(kSlipMargin).Contains(position);
+    return interactable && pressedArea_.Contains(position);
 }
 
 void Button::Click() const {

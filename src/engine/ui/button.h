@@ -26,7 +26,7 @@ public:
     bool IsHeld() const { return held_; }
 
 private:
-    void OnPress(Vec2 position) override { OnDrag(position); }
+    void OnPress(Vec2 position) override;
     void OnDrag(Vec2 position) override { held_ = Accepts(position); }
     void OnLetGo() override { held_ = false; }
     void OnLift(Vec2 position) override;
@@ -37,6 +37,7 @@ private:
     void Click() const;
 
     std::vector<Listener> listeners_;
+    Rect pressedArea_;  ///< Where it was when pressed: a panel that is still popping in moves it.
     bool held_ = false;
 };
 

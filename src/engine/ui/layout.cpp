@@ -96,13 +96,14 @@ float Stack::Extent(std::span<const float> lengths, int axis) const {
 float Grid::ContentHeight(float width) {
     const auto count = static_cast<int>(WithoutFloating(GetWidget().ShownChildren()).size());
     const int rows = (count + Columns(width) - 1) / Columns(width);
-    return std::max(static_cast<float>(rows) * (cellSize.y + spacing.y) - spacing.y, 0.0f);
+    return static_cast<float>(rows) * (cellSize.y + spacing.y);
 }
 
 void Grid::Arrange(const Rect& frame, std::span<Widget* const> children) {
     const int columns = Columns(frame.Size().x);
     const Vec2 step = cellSize + spacing;
-    const Vec2 first(frame.Center().x - (static_cast<float>(columns) * step.x - spacing.x) / 2, frame.min.y);
+    const Vec2 first(frame.Center().x - (static_cast<float>(columns) * step.x - spacing.x) / 2,
+ frame.min.y + spacing.y / 2);
     int cell = 0;
     for (Widget* item : WithoutFloating(children)) {
         item->SetFrame(Rect::At(first + step * Vec2(cell % columns, cell / columns), cellSize));

@@ -36,7 +36,8 @@ private:
     int axis_;
 };
 
-/// Puts the shown children in equal cells, as many to a row as there is room for, from the top and centred.
+/// Puts the shown children in equal cells, as many to a row as there is room for, from the top and centred. Each
+/// row takes the height of a cell and a gap.
 class Grid final : public WidgetPart {
 public:
     Grid(Vec2 cell, Vec2 gap) : cellSize(cell), spacing(gap) {}

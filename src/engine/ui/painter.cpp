@@ -15,9 +15,10 @@ namespace {
 /// In pixels. Larger pictures are drawn from their own texture.
 constexpr int kLargestAtlasPicture = 512;
 
-constexpr Color kGreySurface = Rgb(0xE2D8CA);
-constexpr float kGreySurfaceShare = 0.88f;
-constexpr Color kGreyInk = Rgb(0x9C9084, 0.85f);
+/// What black and white become on a greyed-out widget.
+constexpr Color kGreyDark = Rgb(0xBDB0A0);
+constexpr Color kGreyLight = Rgb(0xF8F1E6);
+constexpr Color kGreyInk = Rgb(0x8F8376, 0.85f);
 
 /// The point of the unit square's edge that a clock hand points at after this fraction of a turn.
 Vec2 ClockPoint(float turn) {
@@ -50,7 +51,7 @@ void Painter::Press(Vec2 center, float scale, float brightness) {
 }
 
 Color Painter::Surface(Color color) const {
-    if (greyed_) color = Lerp(color, WithAlpha(kGreySurface, color.a), kGreySurfaceShare);
+    if (greyed_) color = WithAlpha(Lerp(kGreyDark, kGreyLight, (color.r + color.g + color.b) / 3), color.a);
     return color * tint_;
 }
 

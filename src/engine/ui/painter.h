@@ -26,6 +26,7 @@ public:
     void Press(Vec2 center, float scale, float brightness);
     /// From here on everything is greyed out.
     void Grey() { greyed_ = true; }
+    bool IsGreyed() const { return greyed_; }
 
     /// A colour as it is to appear: for a background, and for text and pictures on it.
     Color Surface(Color color) const;

@@ -109,8 +109,7 @@ void ShapedText::AddParagraph(const StyledText& text, std::size_t begin, std::si
             ++runEnd;
         }
         for (const ShapedGlyph& glyph : font.Shape(characters_, run, runEnd, FRIBIDI_LEVEL_IS_RTL(level))) {
-            // The shaper counts a vowel mark to an invisible character before it, so only empty glyphs are dropped.
-            if (IsInvisible(characters_[glyph.character]) && (glyph.index == 0 || glyph.advance == 0)) continue;
+            if (IsInvisible(characters_[glyph.character])) continue;
             paragraph.glyphs.push_back({glyph, &font, text.styles[glyph.character].color, level});
         }
         run = runEnd;

@@ -120,8 +120,8 @@ void Label::Paint(Painter& painter, const Rect& frame) {
     if (text_.empty()) return;
     FittedTo(frame.Size());
     if (!painter.IsGreyed()) {
-    if (style.shadowDrop != 0) PaintGlyphs(painter, frame.Moved({0, style.shadowDrop}), true);
-    if (style.outline > 0) PaintGlyphs(painter, frame, true);
+        if (style.shadowDrop != 0) PaintGlyphs(painter, frame.Moved({0, style.shadowDrop}), true);
+        if (style.outline > 0) PaintGlyphs(painter, frame, true);
     }
     PaintGlyphs(painter, frame, false);
 }

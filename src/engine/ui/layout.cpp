@@ -103,7 +103,7 @@ void Grid::Arrange(const Rect& frame, std::span<Widget* const> children) {
     const int columns = Columns(frame.Size().x);
     const Vec2 step = cellSize + spacing;
     const Vec2 first(frame.Center().x - (static_cast<float>(columns) * step.x - spacing.x) / 2,
- frame.min.y + spacing.y / 2);
+                     frame.min.y + spacing.y / 2);
     int cell = 0;
     for (Widget* item : WithoutFloating(children)) {
         item->SetFrame(Rect::At(first + step * Vec2(cell % columns, cell / columns), cellSize));

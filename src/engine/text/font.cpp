@@ -49,7 +49,7 @@ const FallbackChain& ChainOf(FontStyle style) {
     static const Font rounded("Quicksand-Bold.ttf");
     static const Font roundedBold("Quicksand-Bold.ttf", kBoldWeight);
     static const Font script("LobsterTwo-BoldItalic.otf");
-    static const Font arabic("NotoSansArabic-Regular.ttf", kBoldWeight);
+    static const Font arabic("NotoSansArabic-Regular.ttf", kBoldWeight / 2);  // More runs the dots together.
     static const Font arabicBold("NotoSansArabic-Bold.ttf");
     static const Font general("NotoSans-Bold.ttf");
     static const std::array<FallbackChain, 3> chains{

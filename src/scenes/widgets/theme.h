@@ -53,7 +53,7 @@ inline constexpr TextStyle banner{.size = 52,
 
 /// Which canvas lies over which.
 namespace CanvasOrder {
-enum : int { hud = 0, panels = 10, guidance = 20, profile = 30, popup = 40, loading = 50, advert = 60 };
+enum : int { hud = 0, panels = 10, guidance = 20, profile = 30, popup = 40, loading = 50 };
 }
 
 /// The least side of anything that is tapped, in dp.

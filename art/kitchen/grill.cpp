@@ -40,13 +40,13 @@ Color Ash(vec2 uv) {
 
 Color Embers(vec2 uv) {
     const Cell ember = TilingCells(uv, {11, 11});
-    const float heat = Ramp(0.4f, 0, ember.edge) * (0.75f + 0.6f * TilingNoise(uv, {4, 4}));
-    return glm::mix(glm::mix(Hex(0x7a1404), Hex(0xff5a0a), Ramp(0, 0.55f, heat)), Hex(0xffc23c), Ramp(0.5f, 1, heat));
+    const float heat = Ramp(0.4f, 0, ember.edge) * (0.55f + 0.7f * TilingNoise(uv, {3, 3}, 2));
+    return glm::mix(glm::mix(Hex(0x5c1004), Hex(0xf04c08), Ramp(0, 0.55f, heat)), Hex(0xffc23c), Ramp(0.5f, 1, heat));
 }
 
 Color CoalCracks(vec2 uv) {
-    return Color(0.012f +
-                 0.8f * Ramp(0.09f, 0, TilingCells(uv, {5, 5}).edge) * Ramp(-0.3f, 0.3f, TilingNoise(uv, {4, 4})));
+    return Color(0.01f + Ramp(-0.1f, 0.5f, TilingNoise(uv, {3, 3}, 2)) *
+                             (0.1f + 0.4f * Ramp(0.12f, 0, TilingCells(uv, {5, 5}).edge)));
 }
 
 void AddFire(Model& kitchen) {
@@ -65,7 +65,7 @@ void AddFire(Model& kitchen) {
         for (int i = 0; i < 20; ++i) {
             const vec3 place = vec3(x + 0.095f * (i % 4 - 1.5f), 0.022f, 0.082f * (i / 4 - 2)) +
                                random.Jitter({0.018f, 0.008f, 0.014f});
-            lumps += Lump(vec3(0.043f, 0.032f, 0.036f), heap * 20 + i).Posed(At(place, random.Jitter({25, 180, 25})));
+            lumps += Lump(vec3(0.05f, 0.034f, 0.042f), heap * 20 + i).Posed(At(place, random.Jitter({25, 180, 25})));
         }
         pile.Add(Numbered("coals", heap), lumps.BoxMapped(0.2f), coal);
         kitchen.Add(Numbered("smoke", heap), OverFire({x, kFireBoxSize.y, 0}));
@@ -135,7 +135,7 @@ void AddSkewers(Model& kitchen, Meat meat, std::uint32_t handle) {
 
 void AddChops(Model& kitchen) {
     // The marinade is magenta light: a map with hardly any blue turns it into the red of the sauce.
-    const Material look = Tintable("chop", MeatLook(Meat::chop, Doneness::raw), {0.1f, 0.03f, 0.004f});
+    const Material look = Tintable("chop", MeatLook(Meat::chop, Doneness::raw), {0.18f, 0.03f, 0.006f});
     for (int i = 0; i < kChops; ++i) {
         const vec2 corner(i % 2 - 0.5f, i / 2 - 0.5f);
         Node& chop = kitchen.Add(Numbered("chop", i), Chop(), look,

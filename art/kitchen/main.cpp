@@ -5,6 +5,7 @@
 #include "kit/glb.h"
 #include "kit/image.h"
 #include "kitchen/assembly.h"
+#include "kitchen/shading.h"
 #include "props/goods.h"
 #include "props/grill_meats.h"
 #include "props/parts.h"
@@ -18,12 +19,14 @@ Model Kitchen() {
                            AddSaladStation, AddBakery, AddDrinks, AddGroceryBox}) {
         add(kitchen);
     }
+    ShadeProps(kitchen);
     return kitchen;
 }
 
 Model Payment() {
     Model model;
     model.Add(Prop("cash", Cash()));
+    ShadeProps(model);
     return model;
 }
 

@@ -38,12 +38,12 @@ Mesh Mince() {
         0.008f, 4);
     const Mesh curls =
         Scattered(44, 0.112f, 0.04f, [&](int i) { return curl.Painted(Color(0.8f + 0.2f * CellValue(i, 0))); });
-    return (heap.Painted(Color(0.65f)) + curls.Moved({0, 0.074f, 0})).BoxMapped(0.16f);
+    return (heap.Painted(Color(0.8f)) + curls.Moved({0, 0.074f, 0})).BoxMapped(0.16f);
 }
 
 void AddKebabBowl(Model& kitchen) {
     Node& bowl = Put(kitchen, Prop("kebab_bowl", MixingBowl(kTeal)), kButchery.Place({0.72f, kShelfHeight, 0.18f}));
-    bowl.Add("mince", Mince(), Tintable("mince", MeatLook(Meat::kebab, Doneness::raw), Color(0.16f)), At(kBowlFloor))
+    bowl.Add("mince", Mince(), Tintable("mince", MeatLook(Meat::kebab, Doneness::raw), Color(0.26f)), At(kBowlFloor))
         .Hidden();
     bowl.Add("pour_point", At(kPourPoint));
     bowl.Add("spoon", LeaningSpoon(), PropMaterial(), {.position = kBowlFloor, .scale = kShrunk});
@@ -55,7 +55,8 @@ void AddKebabBowl(Model& kitchen) {
 }
 
 void AddTikkaBowl(Model& kitchen) {
-    const Material chicken = Tintable("chicken", MeatLook(Meat::tikka, Doneness::raw), Color(0.3f));
+    Material chicken = Tintable("chicken", MeatLook(Meat::tikka, Doneness::raw), Color(0.42f));
+    chicken.color = {0.86f, 0.9f, 0.86f};  // Leaves room for the red of the paprika.
     Node& bowl = Put(kitchen, Prop("tikka_bowl", MixingBowl(kSaffron)), kButchery.Place({0.25f, kShelfHeight, 0.18f}));
     Node& pieces =
         bowl.Add("pieces", Scattered(10, 0.095f, -0.02f, TikkaPiece).Moved({0, 0.055f, 0}), chicken, At(kBowlFloor))

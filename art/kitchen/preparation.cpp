@@ -52,7 +52,7 @@ void AddMeatBoard(Model& kitchen, const MeatBoard& meat) {
                    {0, kStandHeight + 0.02f, 0});
     board.WhileWorking("cleaver", Cleaver().Moved({-0.17f, 0, 0}), PropMaterial(), [](float phase) {
         const float lift = std::abs(Wave(phase, 4));
-        return At({0.15f - 0.08f * phase, kStandHeight + 0.05f * lift, 0.1f}, {0, -48, -38 * lift});
+        return At({0.2f - 0.08f * phase, kStandHeight + 0.05f * lift, 0.07f}, {0, -24, -38 * lift});
     });
 }
 

@@ -66,7 +66,6 @@ Mesh Wrapped(const Mesh& print, float radius) {
 }
 
 Mesh Scattered(int count, float radius, float height, const std::function<Mesh(int)>& piece) {
-    constexpr float kGoldenAngle = 2.39996f;
     Random random(count);
     Mesh mesh;
     for (int i = 0; i < count; ++i) {

@@ -11,6 +11,9 @@ namespace art {
 /// Metres between a surface and what is printed on it: less flickers from across a room, more casts a shadow.
 constexpr float kPrintGap = 0.0012f;
 
+/// Radians. Points that each turn this much further than the last cover a disc evenly.
+constexpr float kGoldenAngle = 2.39996f;
+
 /// A box that stands on the origin.
 Mesh Block(vec3 size, float bevel = 0);
 /// A flat shape in the XY plane, laid on its back.

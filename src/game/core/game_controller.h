@@ -69,6 +69,7 @@ private:
     float timer = 0;
     int firebaseCount = 0;
     float adTimer = 0;
+    bool playerPlaced_ = false;
 };
 
 }  // namespace ember

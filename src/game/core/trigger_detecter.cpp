@@ -1,0 +1,14 @@
+#include "game/core/trigger_detecter.h"
+
+#include "game/core/door_open.h"
+#include "game/core/game_controller.h"
+#include "game/core/ids.h"
+
+namespace ember {
+
+void TriggerDetecter::OnTriggerEnter(SceneObject& other) {
+    if (door && other.tag == Tag::customer) door->OnCustomerOpenDoor();
+    if (dayEndTrigger && other.tag == Tag::player) GameController::instance->OnEndGame();
+}
+
+}  // namespace ember

@@ -1,6 +1,7 @@
 #include "game/business/shop_manager.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "game/ads_mediation/ads_mediation_manager.h"
 #include "game/core/player_data_manager.h"
 #include "game/core/shortcuts.h"
@@ -40,7 +41,7 @@ void ShopManager::OnAdSuccess(std::string_view msg) {
 }
 
 void ShopManager::OnAdFailed(std::string_view msg) {
-    OpenReplyBox().ShowUntranslated(msg);
+    OpenReplyBox().Object().Get<Label>().SetText(msg);
     ReportEvent("failRVAd_main", "failRVAd");
 }
 

@@ -35,7 +35,7 @@ enum : int {
 
 /// What is shown only while one step is the current one.
 struct TutorialTasks {
-    Ref<SceneObject> trigger;  ///< In the world: a trigger volume or an arrow.
+    Ref<SceneObject> trigger;  ///< In the world: a trigger volume or an arrow, if the step has one.
     Ref<SceneObject> pointingHandPanel;
 };
 
@@ -79,7 +79,6 @@ private:
     void ShowStep(int step, bool show);
     void EnterStep(int step);
     void Finish();
-    void RestoreBox();
     void SetItemsLocked(bool locked);
     void ShowFootMarks();
     void CastLookAroundRay();

@@ -16,8 +16,7 @@
 
 namespace ember {
 
-class Animator;
-class RectTransform;
+class Widget;
 struct GameItems;
 
 /// What the interact button offers.
@@ -68,7 +67,7 @@ public:
     void UpdateResponsibilityPonits();
     void UpdateOverAllRatinginBar();
     void UpdateName();
-    void UpdateTimerText(std::string text);
+    void UpdateTimerText(std::string_view text);
     /// Hidden unless `seconds` is above 0.
     void UpdateAdsTimer(int seconds);
     void UpdatePreparationStatus(std::string_view name);
@@ -106,7 +105,7 @@ public:
     // Orders, the rating and the day's results
 
     Ref<SceneObject> ordersContainer, recepiesContainer;
-    Ref<RectTransform> ordersContentContainer, receipiesContentContainer;
+    Ref<Widget> ordersContentContainer, receipiesContentContainer;
     std::vector<OrderCard> orderDescRefs;
     std::vector<Ref<SceneObject>> receipyContentRefs;
     Ref<SceneObject> orderRatingPanel, noThanksButton;
@@ -121,13 +120,14 @@ public:
     static constexpr float kRecipeHintHeight = 190;
 
     void OnStartDay();
+    /// Points the player home, unless an order is still open.
     void EndDay();
     /// There must be a free card: one a table is enough.
     OrderCard& DisplayOrder(const std::vector<int>& dishes, int price, int orderNumber);
     static void UpdateOrderTimer(OrderCard& card, float fraction);
     static void UpdateCustomerHeadTimer(Image& timer, float fraction);
     void DisableOrder(OrderCard& card);
-    void UpdatePlayerRating(int rating, int cash, std::string comment);
+    void UpdatePlayerRating(int rating, int cash, std::string_view comment);
     void TurnOnNoThanksButton();
     void OnPressCloseRatingPanel();
     void OnShowRewardedAdOnTip();
@@ -212,9 +212,9 @@ private:
     void vibration();
     void ShowShopPanel(SceneObject& panel, bool enable);
 
-    /// Asks for a rewarded video, and passes on its outcome unless this scene has gone by then.
-    void ShowVideo(void (UIController::*onAnswer)(bool rewarded, std::string_view message));
-    void ShowVideoReply(LocalizeText& reply, std::string_view message, int reward);
+    using VideoAnswer = void (UIController::*)(bool rewarded, std::string_view message);
+    /// Asks for a rewarded video that pays `reward`, and passes on its outcome unless this scene has gone by then.
+    void ShowVideo(int reward, VideoAnswer onAnswer);
 
     void FillCartRow(CartRow& row, const GameItems& item);
     void ShowCartCount(CartRow& row, const GameItems& item);
@@ -229,7 +229,6 @@ private:
     void OnPressStockItem(const GameItems& item);
 
     void GrowOrderList(float height);
-    void SendHomeIfNoOrders();
     void Invoking() { noThanksButton->SetActive(true); }
     void OnTipVideoAnswer(bool rewarded, std::string_view message);
     void DisableTipRVPanel();
@@ -240,6 +239,7 @@ private:
     void OnPressTab(int dish);
     void AddCookedDish(int dish);
     void StartRecipe(int dish);
+    void FillMenuSlot(MenuSlot& slot, int dish);
     void OnPressRemove(int dish);
 
     void SetSenstivity();

@@ -39,4 +39,7 @@ public:
 /// Starts a download on the application's device. With no device it fails at once.
 std::unique_ptr<HttpRequest> HttpGet(const std::string& url, float timeoutSeconds);
 
+/// The address of a local file, given its full path.
+std::string FileUrl(const std::string& path);
+
 }  // namespace ember

@@ -28,7 +28,8 @@ void Cash::UpdateRating(int rating, std::string comment) {
 void Cash::UpdateCashAmount(int price, int table) {
     tableId = table;
     cashAmount += price;
-    taskId = InstructionTaskManager::instance->AddTask("Collect Cash From Customer Table", InstructionTaskManager::kErrandPriority);
+    taskId = InstructionTaskManager::instance->AddTask("Collect Cash From Customer Table",
+                                                       InstructionTaskManager::kErrandPriority);
 }
 
 void Cash::OnInteract() {

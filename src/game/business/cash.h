@@ -12,7 +12,7 @@ public:
     int cashAmount = 0;
     int orderRating = 0;
     std::string ratingComent;
-    Clip cashSound;
+    SoundClip cashSound;
 
     void UpdateRating(int rating, std::string comment);
     /// Puts the money down and asks the player to collect it.

@@ -5,7 +5,8 @@
 namespace ember {
 namespace {
 
-void GenerateCombinationsHelper(std::span<const int> rest, int k, std::vector<int>& combination, std::vector<std::vector<int>>& result) {
+void GenerateCombinationsHelper(std::span<const int> rest, int k, std::vector<int>& combination,
+                                std::vector<std::vector<int>>& result) {
     if (std::ssize(combination) == k) return result.push_back(combination);
     for (std::size_t i = 0; i < rest.size(); ++i) {
         if (std::ranges::count(combination, rest[i]) > 0) continue;

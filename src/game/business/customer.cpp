@@ -25,7 +25,9 @@ constexpr int kShortestMeal = 16;
 constexpr int kLongestMeal = 19;
 constexpr float kRestAfterMeal = 5;
 
-CustomerManager& Manager() { return *CustomerManager::instance; }
+CustomerManager& Manager() {
+    return *CustomerManager::instance;
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ void Customer::InitializeCustomer(int tableId, int number) {
     DecideOrderFromMenu();
 }
 
-Table& Customer::OwnTable() const { return Manager().tables.at(customerTableId); }
+Table& Customer::OwnTable() const {
+    return Manager().tables.at(customerTableId);
+}
 
 void Customer::WalkTo(Vec3 destination) {
     agent->SetEnabled(true);
@@ -55,7 +59,9 @@ void Customer::Leave() {
     anim->SetBool("moving", true);
 }
 
-float Customer::DistanceToDestination() const { return glm::distance(Object().Position(), agent->Destination()); }
+float Customer::DistanceToDestination() const {
+    return glm::distance(Object().Position(), agent->Destination());
+}
 
 void Customer::OnFrame(float dt) {
     if (status == CustomerStatus::waitForOrder) return CountDown(dt);

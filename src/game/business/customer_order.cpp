@@ -25,10 +25,13 @@ constexpr float kFairFraction = 0.1f;
 constexpr int kCommentsPerRating = 3;
 constexpr int kMoodStrengths = 3;
 
-const MenuItems& DishAt(int index) { return GameManager::instance->menuItems.at(index); }
+const MenuItems& DishAt(int index) {
+    return GameManager::instance->menuItems.at(index);
+}
 
 bool IsOrderedAtSomeTable(const std::vector<int>& order) {
-    return std::ranges::any_of(CustomerManager::instance->servedDishes, [&](const auto& table) { return table.second == order; });
+    return std::ranges::any_of(CustomerManager::instance->servedDishes,
+                               [&](const auto& table) { return table.second == order; });
 }
 
 /// A few dishes from today's menu; if possible, not the same as another table's.

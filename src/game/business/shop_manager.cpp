@@ -17,18 +17,23 @@ constexpr float kReplySeconds = 2;
 
 }  // namespace
 
-void ShopManager::InstanceCheck() { ClaimInstanceForRun(*this); }
+void ShopManager::InstanceCheck() {
+    ClaimInstanceForRun(*this);
+}
 
 void ShopManager::OnStart() {
     OnUpdateCurrency();
     DisableRvResponseText();
 }
 
-void ShopManager::OnUpdateCurrency() { ShowCash(*cashText); }
+void ShopManager::OnUpdateCurrency() {
+    ShowCash(*cashText);
+}
 
 void ShopManager::OnPressRv() {
     PlaySound(uiButtonSound);
-    AdsMediation::AdsMediationManager::instance->ShowRewardedVideo([this](std::string_view msg) { OnAdSuccess(msg); }, [this](std::string_view msg) { OnAdFailed(msg); });
+    AdsMediationManager::instance->ShowRewardedVideo([this](std::string_view msg) { OnAdSuccess(msg); },
+                                                     [this](std::string_view msg) { OnAdFailed(msg); });
     Object().Get<Canvas>().SetEnabled(true);
 }
 

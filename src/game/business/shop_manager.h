@@ -20,7 +20,7 @@ public:
 
     Ref<Label> cashText;
     Ref<SceneObject> rvResponseContianer;  ///< Its first child is the reply's localized label.
-    Clip uiButtonSound;
+    SoundClip uiButtonSound;
     UpdateCash onUpdateCash;
 
     void OnPressRv();

@@ -1,6 +1,6 @@
 #include "game/core/configuration.h"
 
-#include "engine/net/file_url.h"
+#include "engine/net/http_client.h"
 #include "engine/storage/data_table.h"
 
 namespace ember {

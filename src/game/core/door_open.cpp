@@ -23,7 +23,9 @@ void DoorOpen::OnStart() {
     if (Setting::tutorialDone.IsOn()) isLock = false;
 }
 
-void DoorOpen::OnHoverItem() { UIController::instance->DisplayHoverObjectName(interactName, true); }
+void DoorOpen::OnHoverItem() {
+    UIController::instance->DisplayHoverObjectName(interactName, true);
+}
 
 void DoorOpen::OnInteract() {
     ReportPicked();
@@ -42,7 +44,9 @@ Routine DoorOpen::EndCustomerPassage() {
     isCustomerEntering = false;
 }
 
-void DoorOpen::TurnOffDoorWaring() { UIController::instance->DoorLockingWarning(false); }
+void DoorOpen::TurnOffDoorWaring() {
+    UIController::instance->DoorLockingWarning(false);
+}
 
 void DoorOpen::OnFrame(float dt) {
     const float distance = glm::distance(GameController::instance->player->Position(), Object().Position());
@@ -60,7 +64,8 @@ void DoorOpen::Turn(float dt) {
     (isHouseDoor ? angles.y : angles.z) = isOpen ? doorOpenAngle : doorCloseAngle;
     const Quat current = Object().LocalRotation();
     const Quat target = FromEuler(angles);
-    if (std::abs(glm::dot(current, target)) < 1 - kSettled) Object().SetLocalRotation(Slerp(current, target, smooth * dt));
+    if (std::abs(glm::dot(current, target)) < 1 - kSettled)
+        Object().SetLocalRotation(Slerp(current, target, smooth * dt));
 }
 
 void DoorOpen::Slide(float dt) {

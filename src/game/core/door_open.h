@@ -16,7 +16,7 @@ public:
     float doorCloseAngle = 0;  ///< Likewise.
     float smooth = 1;          ///< Per second. Much under 4, and a walking player reaches the door before it is open.
     std::string_view interactName = "DOOR";
-    Clip doorSound;
+    SoundClip doorSound;
 
     void OnHoverItem() override;
     void OnInteract() override;

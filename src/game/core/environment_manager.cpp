@@ -52,7 +52,8 @@ void EnvironmentManager::OnFrame(float dt) {
 
 void EnvironmentManager::UpdateTime() {
     const int seconds = static_cast<int>(gameTimer);
-    UIController::instance->UpdateTimerText(fmt::format("{} : {}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute));
+    UIController::instance->UpdateTimerText(
+        fmt::format("{} : {}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute));
 }
 
 }  // namespace ember

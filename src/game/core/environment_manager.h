@@ -35,8 +35,8 @@ public:
     float dayCycleMinute = 1;
     std::array<EnvLightingData, 2> lightingData;  ///< Day, night.
     std::vector<MaterialPtr> envObjectMaterials;  ///< Windows and lamps.
-    Clip dayCripingSound;
-    Clip nightCripingSound;
+    SoundClip dayCripingSound;
+    SoundClip nightCripingSound;
     float gameTimer = 0;  ///< Seconds left of the day.
     bool startTime = false;
 

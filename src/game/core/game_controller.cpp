@@ -26,7 +26,9 @@ namespace {
 constexpr float kAdvertWarningSeconds = 5;
 constexpr int kNoCountdown = -1;
 
-PlayerData& Record() { return PlayerDataManager::instance->playerData; }
+PlayerData& Record() {
+    return PlayerDataManager::instance->playerData;
+}
 
 int PostErrand(const char* text) {
     return InstructionTaskManager::instance->AddTask(text, InstructionTaskManager::kErrandPriority);
@@ -38,7 +40,9 @@ void ReportDay(std::string_view prefix) {
 
 }  // namespace
 
-void GameController::OnCreate() { ClaimInstance(*this); }
+void GameController::OnCreate() {
+    ClaimInstance(*this);
+}
 
 void GameController::OnStart() {
     App().Time().SetTimeScale(1);
@@ -166,7 +170,7 @@ void GameController::ReportPlayTime(float dt) {
 
 void GameController::CountDownToAdvert(float dt) {
     UIController& ui = *UIController::instance;
-    auto& adverts = *AdsMediation::AdsMediationManager::instance;
+    auto& adverts = *AdsMediationManager::instance;
     if (adTimer < inGameAutoAdTimer - kAdvertWarningSeconds) {
         adTimer += dt;
         ui.UpdateAdsTimer(kNoCountdown);

@@ -1,5 +1,6 @@
 #include "game/core/game_items.h"
 
+#include "engine/graphics/texture.h"
 #include "engine/storage/data_table.h"
 
 namespace ember {
@@ -19,7 +20,7 @@ std::vector<GameItems> LoadGameItems() {
         goods.id = entry.Int("id");
         goods.coins = entry.Int("price");
         entry.Require(goods.coins > 0, "price", "be above 0");
-        goods.icon = LoadSprite("pictures/items/" + goods.key + ".png");
+        goods.icon = LoadTexture("pictures/items/" + goods.key + ".png");
         goods.BuyableItemsSorting = static_cast<int>(items.size());
         items.push_back(std::move(goods));
     }
@@ -27,7 +28,8 @@ std::vector<GameItems> LoadGameItems() {
         GameItems& thing = items.emplace_back(ReadItem(entry));
         if (entry.Has("id")) thing.id = entry.Int("id");
         if (entry.Has("dish")) thing.menuItemsId = entry.Int("dish");
-        entry.Require(thing.menuItemsId >= Dish::none && thing.menuItemsId < Dish::count, "dish", "be one of the dishes");
+        entry.Require(thing.menuItemsId >= Dish::none && thing.menuItemsId < Dish::count, "dish",
+                      "be one of the dishes");
     }
     return items;
 }

@@ -18,7 +18,9 @@ constexpr float kMotionRate = 2;
 constexpr float kThrowShrinkRate = 50;
 constexpr float kThrowForce = 100;  ///< Newtons, for one physics step.
 
-GameController& Controller() { return *GameController::instance; }
+GameController& Controller() {
+    return *GameController::instance;
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ bool InteractableObjects::CheckHandIsFree() {
     return false;
 }
 
-void InteractableObjects::ReportPicked() const { ReportEvent(itemProps->firebaseEventName + "_Picked", "Item"); }
+void InteractableObjects::ReportPicked() const {
+    ReportEvent(itemProps->firebaseEventName + "_Picked", "Item");
+}
 
 void InteractableObjects::PickUp() {
     ReportPicked();
@@ -113,9 +117,13 @@ void InteractableObjects::UpdateKitchenCutlery() {
     if (const SceneObject* parent = Object().Parent()) targetScale /= parent->WorldScale().x;
 }
 
-void InteractableObjects::SetObjectLayer(int layer) { Object().SetLayer(layer < 0 ? objectLayer : layer); }
+void InteractableObjects::SetObjectLayer(int layer) {
+    Object().SetLayer(layer < 0 ? objectLayer : layer);
+}
 
-void InteractableObjects::StartMinceMachine() { Controller().Mince->SetActive(true); }
+void InteractableObjects::StartMinceMachine() {
+    Controller().Mince->SetActive(true);
+}
 
 void InteractableObjects::OnFrame(float dt) {
     if (IsReady()) return;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/graphics/texture.h"
 #include "engine/storage/data_table.h"
 #include "game/business/recipes/item_recipie.h"
 #include "game/business/recipes/recipe_steps.h"
@@ -12,7 +13,9 @@
 namespace ember {
 namespace {
 
-constexpr std::array<int, Dish::count> kStepCounts = {KebabStep::count, SaladStep::count, MachineDishStep::count, MachineDishStep::count, MachineDishStep::count, TikkaStep::count, ChopsStep::count};
+constexpr std::array<int, Dish::count> kStepCounts = {
+    KebabStep::count,       SaladStep::count, MachineDishStep::count, MachineDishStep::count,
+    MachineDishStep::count, TikkaStep::count, ChopsStep::count};
 
 /// The enumerator whose name is at `key`; `names` lists them in order.
 template <class Enum>
@@ -38,7 +41,7 @@ MenuItems ReadDish(const DataTable& entry, int index) {
         .makingTime = entry.Float("making_time"),
         .itemPrice = entry.Int("price"),
         .levelOfUnlock = entry.Int("unlock_level"),
-        .itemDisplayImg = LoadSprite("pictures/dishes/" + entry.String("key") + ".png"),
+        .itemDisplayImg = LoadTexture("pictures/dishes/" + entry.String("key") + ".png"),
         .ingredients = entry.Ints("ingredients"),
     };
     entry.Require(dish.makingTime > 0, "making_time", "be above 0");
@@ -52,7 +55,9 @@ MenuItems ReadDish(const DataTable& entry, int index) {
 
 }  // namespace
 
-void MenuItems::CheckPreviosStepDone() { recipie->CheckForCompletedStep(receipySteps); }
+void MenuItems::CheckPreviosStepDone() {
+    recipie->CheckForCompletedStep(receipySteps);
+}
 
 std::vector<MenuItems> LoadMenuItems() {
     const DataTable file = DataTable::Load("dishes.toml");

@@ -19,7 +19,9 @@ void SetOutline(const InteractableObjects* target, bool on) {
 
 }  // namespace
 
-void PlayerInteraction::OnCreate() { ClaimInstance(*this); }
+void PlayerInteraction::OnCreate() {
+    ClaimInstance(*this);
+}
 
 void PlayerInteraction::OnStart() {
     GameController::instance->ChangeGameStatus.Subscribe(*this, &PlayerInteraction::StartGame);
@@ -27,7 +29,8 @@ void PlayerInteraction::OnStart() {
 
 void PlayerInteraction::OnFrame(float) {
     if (!gameStarted) return;
-    const auto hit = App().Physics().Raycast(Object().Position(), Object().Forward(), envInteractionDistance, interactionLayers);
+    const auto hit =
+        App().Physics().Raycast(Object().Position(), Object().Forward(), envInteractionDistance, interactionLayers);
     AimAt(hit ? hit->object->TryGet<InteractableObjects>() : nullptr);
 
     UIController& ui = *UIController::instance;

@@ -13,7 +13,9 @@
 namespace ember {
 namespace {
 
-PlayerData& Record() { return PlayerDataManager::instance->playerData; }
+PlayerData& Record() {
+    return PlayerDataManager::instance->playerData;
+}
 
 }  // namespace
 
@@ -52,17 +54,25 @@ void PlayerProfileManager::UpdateWholeProfile() {
     PlayerDataManager::instance->UpdateRating();
 }
 
-void PlayerProfileManager::UpdateTotalOrderServed() { totalOrdersText->SetText(std::to_string(Record().totalServedOrders)); }
+void PlayerProfileManager::UpdateTotalOrderServed() {
+    totalOrdersText->SetText(std::to_string(Record().totalServedOrders));
+}
 
-void PlayerProfileManager::UpdatePlayerLevel() { ShowLevel(*PlayerLevelText); }
+void PlayerProfileManager::UpdatePlayerLevel() {
+    ShowLevel(*PlayerLevelText);
+}
 
 void PlayerProfileManager::UpdateResponsibilityPonits() {
     responsibilitPointsText->SetText(std::to_string(Record().responsibilityPoints));
     ShowLevelProgress(*updatingLevelText, *updatingLevelSlider);
 }
 
-void PlayerProfileManager::UpdatePlayerOverAllRating() { ShowAverageRating(*ratingText, *ratingStar); }
+void PlayerProfileManager::UpdatePlayerOverAllRating() {
+    ShowAverageRating(*ratingText, *ratingStar);
+}
 
-void PlayerProfileManager::UpdateCashText() { ShowCash(*cashText); }
+void PlayerProfileManager::UpdateCashText() {
+    ShowCash(*cashText);
+}
 
 }  // namespace ember

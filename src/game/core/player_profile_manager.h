@@ -14,7 +14,7 @@ class PlayerProfileManager final : public Component {
 public:
     static inline Ref<PlayerProfileManager> instance;
 
-    Clip uiButtonSound;
+    SoundClip uiButtonSound;
     Ref<SceneObject> playerProfilePanel;
     Ref<Label> cashText, placeHolderunderDp, totalOrdersText, responsibilitPointsText, PlayerLevelText;
     Ref<Label> updatingLevelText;

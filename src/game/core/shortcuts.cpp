@@ -7,14 +7,20 @@
 
 namespace ember {
 
-void ShowMessage(std::string_view text) { UIController::instance->DisplayInstructions(text); }
+void ShowMessage(std::string_view text) {
+    UIController::instance->DisplayInstructions(text);
+}
 
-void PlaySound(const Clip& clip) { SoundController::instance->OnPlayInteractionSound(clip); }
+void PlaySound(const SoundClip& clip) {
+    SoundController::instance->OnPlayInteractionSound(clip);
+}
 
 void ReportEvent(std::string_view eventName, std::string_view paramName, int value) {
     GameManager::instance->CallFireBase(eventName, paramName, value);
 }
 
-void RequestInterstitial() { AdsMediation::AdsMediationManager::instance->ShowInterstitial(); }
+void RequestInterstitial() {
+    AdsMediationManager::instance->ShowInterstitial();
+}
 
 }  // namespace ember

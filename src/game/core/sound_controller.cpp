@@ -1,26 +1,30 @@
 #include "game/core/sound_controller.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/physics/first_person_controller.h"
+#include "engine/player/first_person_controller.h"
 #include "game/core/settings.h"
 #include "game/core/singleton.h"
 
 namespace ember {
 namespace {
 
-bool IsSoundOn() { return SoundController::instance->isSoundOn; }
+bool IsSoundOn() {
+    return SoundController::instance->isSoundOn;
+}
 
 /// The clip is kept even while sound is off, so that switching it on plays the right one.
-void PlayIfSoundOn(AudioSource& source, const Clip& clip) {
+void PlayIfSoundOn(AudioSource& source, const SoundClip& clip) {
     source.clip = clip;
     if (IsSoundOn()) source.Play();
 }
 
 }  // namespace
 
-void SoundController::OnCreate() { ClaimInstanceForRun(*this); }
+void SoundController::OnCreate() {
+    ClaimInstanceForRun(*this);
+}
 
-void SoundController::OnPlayInteractionSound(const Clip& clip) {
+void SoundController::OnPlayInteractionSound(const SoundClip& clip) {
     if (isSoundOn) interactionSoundPlayer->PlayOneShot(clip);
 }
 
@@ -36,11 +40,15 @@ void SoundController::OnMusicChanged(int val) {
     if (!bgMusicPlayer->IsPlaying()) bgMusicPlayer->Play();
 }
 
-void GameSoundController::PlayEnvironmentSound(const Clip& clip) { PlayIfSoundOn(*dayNightCrippingSound, clip); }
+void GameSoundController::PlayEnvironmentSound(const SoundClip& clip) {
+    PlayIfSoundOn(*dayNightCrippingSound, clip);
+}
 
-void GameSoundController::PlayFiringSound(const Clip& clip) { PlayIfSoundOn(*FiringCoalSound, clip); }
+void GameSoundController::PlayFiringSound(const SoundClip& clip) {
+    PlayIfSoundOn(*FiringCoalSound, clip);
+}
 
-void GameSoundController::PlayMachineSound(const Clip& clip) {
+void GameSoundController::PlayMachineSound(const SoundClip& clip) {
     machinePlaySound->clip = clip;
     if (IsSoundOn()) machinePlaySound->PlayOneShot(clip);
 }

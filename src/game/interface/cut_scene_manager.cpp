@@ -43,7 +43,9 @@ void CutSceneManager::OnUpdateInstructions() {
     scenePaused = true;
 }
 
-void CutSceneManager::OnHideInstruction() { storyText->SetText(""); }
+void CutSceneManager::OnHideInstruction() {
+    storyText->SetText("");
+}
 
 Routine CutSceneManager::PlayInstruction() {
     OnHideInstruction();

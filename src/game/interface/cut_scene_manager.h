@@ -15,7 +15,8 @@ struct TutorialInstructions {
     std::string instruction;
 };
 
-/// Plays the intro: a timeline that pauses while a sentence is typed, until the player taps. Its canvas is on its object.
+/// Plays the intro: a timeline that pauses while a sentence is typed, until the player taps. Its canvas is on its
+/// object.
 class CutSceneManager final : public Component {
 public:
     static inline Ref<CutSceneManager> instance;

@@ -28,7 +28,8 @@ void InstructionTaskManager::GetNextInstruction() {
         best = &task;
         activeTaskId = id;
     }
-    UIController::instance->UpdateStepsInstructions(best ? best->headings : "Follow the Recipe and Serve the Customers");
+    UIController::instance->UpdateStepsInstructions(best ? best->headings
+                                                         : "Follow the Recipe and Serve the Customers");
 }
 
 }  // namespace ember

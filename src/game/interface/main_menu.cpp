@@ -29,7 +29,9 @@ constexpr float kLanguagesPerRow = 2;
 constexpr float kCaptionDelayInSettings = 0.2f;
 constexpr float kCaptionDelayAfterChooser = 0.5f;
 
-void ShowLoadingScreen(bool show) { GameManager::instance->EnableLoadingScreen(show); }
+void ShowLoadingScreen(bool show) {
+    GameManager::instance->EnableLoadingScreen(show);
+}
 
 }  // namespace
 
@@ -61,15 +63,22 @@ void MainMenu::OnDestroy() {
     LocalizationManager::instance->UnRegisterFailedAction();
 }
 
-void MainMenu::Click() const { PlaySound(uiButtonSound); }
+void MainMenu::Click() const {
+    PlaySound(uiButtonSound);
+}
 
-void MainMenu::UpdateName() { nameMainPanel->SetText(PlayerDataManager::instance->playerData.name); }
+void MainMenu::UpdateName() {
+    nameMainPanel->SetText(PlayerDataManager::instance->playerData.name);
+}
 
-void MainMenu::UpdateMainMenuCash() { ShowCash(*cashText); }
+void MainMenu::UpdateMainMenuCash() {
+    ShowCash(*cashText);
+}
 
 void MainMenu::FetchLanguages() {
     LocalizationManager& localization = *LocalizationManager::instance;
-    if (localization.GetLanguagesList()) return CallAfter(2 * App().Time().FrameTime(), &MainMenu::SetLocalizationDropdown);
+    if (localization.GetLanguagesList())
+        return CallAfter(2 * App().Time().FrameTime(), &MainMenu::SetLocalizationDropdown);
     localization.RegisterUIUpdateCallback([this] { SetLocalizationDropdown(); });
     localization.RegisterFailedCallback([this] { OnLanguageFetchingFailed(); });
     localization.InitializeLocalization();
@@ -102,7 +111,8 @@ void MainMenu::OpenLanguageChooser() {
 void MainMenu::OnPickLanguage(int index) {
     Click();
     selectedLanguageIndex = index;
-    for (int i = 0; i < languagesContainer->ChildCount(); ++i) languagesContainer->Child(i).Child(1).SetActive(i == index);
+    for (int i = 0; i < languagesContainer->ChildCount(); ++i)
+        languagesContainer->Child(i).Child(1).SetActive(i == index);
     continueButton->interactable = true;
 }
 
@@ -128,10 +138,12 @@ void MainMenu::OnPressPlay() {
     const bool lastPressFailed = Setting::gameClosed.IsOn();
     Setting::gameClosed.Set(!lastPressFailed);
     if (lastPressFailed) return App().LoadScene(SceneId::game);
-    AdsMediation::AdsMediationManager::instance->ShowInterstitialOnPlayButton(&MainMenu::OnClosePlayBtnAd);
+    AdsMediationManager::instance->ShowInterstitialOnPlayButton(&MainMenu::OnClosePlayBtnAd);
 }
 
-void MainMenu::OnClosePlayBtnAd() { App().LoadScene(SceneId::game); }
+void MainMenu::OnClosePlayBtnAd() {
+    App().LoadScene(SceneId::game);
+}
 
 void MainMenu::OnPressPlayerProfile() {
     Click();
@@ -166,7 +178,9 @@ void MainMenu::OnChangeMusic() {
     Click();
 }
 
-void MainMenu::OnUpdateSensitivity() { Setting::sensitivity.Set(senSitivitySlider->Value()); }
+void MainMenu::OnUpdateSensitivity() {
+    Setting::sensitivity.Set(senSitivitySlider->Value());
+}
 
 void MainMenu::OnPressRV() {
     ShopManager::instance->OnPressRv();

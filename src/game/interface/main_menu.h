@@ -15,7 +15,7 @@ public:
 
     Ref<Label> cashText, nameMainPanel, responsibilitPointsText, levelTextInStar, ratingText;
     Ref<Image> levelUpdatingSlider, ratingBar;
-    Clip uiButtonSound;
+    SoundClip uiButtonSound;
     Ref<SceneObject> selectLanguagePanel;
     Ref<Button> continueButton;  ///< The chooser's; it waits for a language to be picked.
     Ref<SceneObject> noInternetPanel;

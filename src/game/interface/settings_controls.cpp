@@ -35,7 +35,9 @@ void SettingsControls::ToggleMusic() {
     SoundController::instance->OnMusicChanged(musicCounter);
 }
 
-void SettingsControls::ShowVersion() { versionText->SetText(fmt::format("v {}", Application::Version())); }
+void SettingsControls::ShowVersion() {
+    versionText->SetText(fmt::format("v {}", Application::Version()));
+}
 
 void SettingsControls::ShowLanguagesLoading(bool loading) {
     languageLoadingTxt->SetActive(loading);

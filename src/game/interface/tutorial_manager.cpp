@@ -48,7 +48,8 @@ void TutorialManager::StartTutorial() {
     EnterStep(std::min(Setting::tutorialStep.Get(), TutorialStep::count - 1));
     if (instructionCounter == TutorialStep::enterShop) ShowFootMarks();
     // The box starts every load in the kitchen, where it cannot be picked up.
-    if (instructionCounter == TutorialStep::placeBox || (instructionCounter == TutorialStep::pickUpBox && HasGoodsInStock())) {
+    if (instructionCounter == TutorialStep::placeBox ||
+        (instructionCounter == TutorialStep::pickUpBox && HasGoodsInStock())) {
         firstShop->PutOutBox();
     }
 }

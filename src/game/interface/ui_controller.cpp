@@ -29,7 +29,9 @@ constexpr std::array<std::string_view, 4> kChecklist{"Butcher", "Veggie", "Groce
 constexpr Color kChecked{0, 1, 0, 1};
 
 /// Shows or hides the panel that a label lies on.
-void ShowPanelOf(const Component& label, bool show) { label.Object().Parent()->SetActive(show); }
+void ShowPanelOf(const Component& label, bool show) {
+    label.Object().Parent()->SetActive(show);
+}
 
 }  // namespace
 
@@ -44,7 +46,10 @@ void UIController::OnCreate() {
 }
 
 void UIController::ResetPanels() {
-    for (SceneObject* panel : {pausePanel, recipePanel, levelUpPanel, orderRatingPanel, cartPanel, preprationPanel, startDayPanel, gameplayPanel, kitchenInventoryPanel, dayEndInstructionPanel, ordersContainer, recepiesContainer, DoorLockedWarning, settingPanel, menuPanel, confermationPanel, repicieCompletedPanel, recipieRemoveConfermationPanel}) {
+    for (SceneObject* panel : {pausePanel, recipePanel, levelUpPanel, orderRatingPanel, cartPanel, preprationPanel,
+                               startDayPanel, gameplayPanel, kitchenInventoryPanel, dayEndInstructionPanel,
+                               ordersContainer, recepiesContainer, DoorLockedWarning, settingPanel, menuPanel,
+                               confermationPanel, repicieCompletedPanel, recipieRemoveConfermationPanel}) {
         panel->SetActive(false);
     }
     gameEndPanel->Object().SetActive(false);
@@ -68,7 +73,8 @@ void UIController::OnStart() {
 }
 
 void UIController::InitializeUI() {
-    for (SceneObject* panel : {butcherPanel, groceryShopPanel, vegeShopPanel, boxNotPickedPanel, ordersContainer, recepiesContainer}) {
+    for (SceneObject* panel :
+         {butcherPanel, groceryShopPanel, vegeShopPanel, boxNotPickedPanel, ordersContainer, recepiesContainer}) {
         panel->SetActive(false);
     }
     gameplayPanel->SetActive(true);
@@ -85,11 +91,17 @@ void UIController::OnFrame(float dt) {
     if (endPanelFading) FadeInResults(dt);
 }
 
-void UIController::OnDestroy() { LocalizationManager::instance->UnRegisterUIUpdateCallback(); }
+void UIController::OnDestroy() {
+    LocalizationManager::instance->UnRegisterUIUpdateCallback();
+}
 
-void UIController::Click() const { PlaySound(uiButtonSound); }
+void UIController::Click() const {
+    PlaySound(uiButtonSound);
+}
 
-void UIController::ShowGamePlayUI(bool enable) { GamePlayUI->SetActive(enable); }
+void UIController::ShowGamePlayUI(bool enable) {
+    GamePlayUI->SetActive(enable);
+}
 
 void UIController::DisplayInstructions(std::string_view text) {
     ShowPanelOf(*instructionsText, true);
@@ -122,7 +134,9 @@ void UIController::OnInteractBtnPressed() {
     Click();
 }
 
-void UIController::UpdateCashText() { ShowCash(*cashText); }
+void UIController::UpdateCashText() {
+    ShowCash(*cashText);
+}
 
 void UIController::cashAnimation(bool enable, int amount) {
     cashAnim->Object().SetActive(enable);
@@ -141,11 +155,17 @@ void UIController::UpdateResponsibilityPonits() {
     ShowLevel(*levelTextInStar);
 }
 
-void UIController::UpdateOverAllRatinginBar() { ShowAverageRating(*ratingText, *ratingBar); }
+void UIController::UpdateOverAllRatinginBar() {
+    ShowAverageRating(*ratingText, *ratingBar);
+}
 
-void UIController::UpdateName() { nameMainPanel->SetText(PlayerDataManager::instance->playerData.name); }
+void UIController::UpdateName() {
+    nameMainPanel->SetText(PlayerDataManager::instance->playerData.name);
+}
 
-void UIController::UpdateTimerText(std::string_view text) { timeText->SetText(text); }
+void UIController::UpdateTimerText(std::string_view text) {
+    timeText->SetText(text);
+}
 
 void UIController::UpdateAdsTimer(int seconds) {
     ShowPanelOf(*adTimerText, seconds > 0);
@@ -173,7 +193,9 @@ void UIController::boxNotPicked() {
     CallAfter(kBoxReminderSeconds, &UIController::DisablePanel);
 }
 
-void UIController::DoorLockingWarning(bool enable) { DoorLockedWarning->SetActive(enable); }
+void UIController::DoorLockingWarning(bool enable) {
+    DoorLockedWarning->SetActive(enable);
+}
 
 void UIController::ShopItemPickedAnimate(const Sprite& sprite, bool enable) {
     animateShopItems->Object().SetActive(enable);
@@ -185,7 +207,9 @@ void UIController::StartVibration() {
     for (const float time : kVibrationTimes) CallAfter(time, &UIController::vibration);
 }
 
-void UIController::vibration() { Vibrate(); }
+void UIController::vibration() {
+    Vibrate();
+}
 
 void UIController::OnPressPlayerProfile() {
     Click();
@@ -203,7 +227,7 @@ void UIController::ShowVideo(int reward, VideoAnswer onAnswer) {
             (*self.*onAnswer)(rewarded, message);
         };
     };
-    AdsMediation::AdsMediationManager::instance->ShowRewardedVideo(answer(true), answer(false));
+    AdsMediationManager::instance->ShowRewardedVideo(answer(true), answer(false));
 }
 
 }  // namespace ember

@@ -19,7 +19,9 @@ constexpr int kVideoReward = 35;
 constexpr float kCloseButtonDelay = 2;
 constexpr float kReplySeconds = 2;
 
-int PlayerCash() { return PlayerDataManager::instance->playerData.cash; }
+int PlayerCash() {
+    return PlayerDataManager::instance->playerData.cash;
+}
 
 }  // namespace
 
@@ -134,7 +136,9 @@ void UIController::OnCartVideoAnswer(bool rewarded, std::string_view message) {
     ReportEvent("successRVAd_UI", "successRVAd");
 }
 
-void UIController::DisableCartRVResponse() { rewardResponseText->Object().SetActive(false); }
+void UIController::DisableCartRVResponse() {
+    rewardResponseText->Object().SetActive(false);
+}
 
 void UIController::DisableCartNoCashText() {
     cartNoCashPanel->SetActive(false);

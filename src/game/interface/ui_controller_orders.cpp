@@ -32,7 +32,9 @@ constexpr float kReplySeconds = 2;
 constexpr float kResultsFadeRate = 0.5f;  ///< Per second.
 constexpr Color kResultsBackground{0, 0, 0, 0.95f};
 
-bool IsInUse(const OrderCard& card) { return card.object->IsActive(); }
+bool IsInUse(const OrderCard& card) {
+    return card.object->IsActive();
+}
 
 std::string WishText(const std::vector<int>& dishes) {
     std::string wish = "I want ";
@@ -77,7 +79,9 @@ void UIController::GrowOrderList(float height) {
     total = std::max(0.0f, total + height);
 }
 
-void UIController::UpdateOrderTimer(OrderCard& card, float fraction) { UpdateCustomerHeadTimer(*card.timer, fraction); }
+void UIController::UpdateOrderTimer(OrderCard& card, float fraction) {
+    UpdateCustomerHeadTimer(*card.timer, fraction);
+}
 
 void UIController::UpdateCustomerHeadTimer(Image& timer, float fraction) {
     const float left = Clamp01(fraction);
@@ -105,7 +109,9 @@ void UIController::UpdatePlayerRating(int rating, int cash, std::string_view com
     ratingComment->SetText(comment);
 }
 
-void UIController::TurnOnNoThanksButton() { CallAfter(kNoThanksDelay, &UIController::Invoking); }
+void UIController::TurnOnNoThanksButton() {
+    CallAfter(kNoThanksDelay, &UIController::Invoking);
+}
 
 void UIController::OnPressCloseRatingPanel() {
     RequestInterstitial();

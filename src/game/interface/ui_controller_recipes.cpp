@@ -21,9 +21,13 @@ namespace {
 
 constexpr float kLastLevelWithRedDot = 5;
 
-MenuItems& DishAt(int index) { return GameManager::instance->menuItems.at(index); }
+MenuItems& DishAt(int index) {
+    return GameManager::instance->menuItems.at(index);
+}
 
-std::vector<int>& TodaysMenu() { return KitchenInventory::instance->kitchenData.kitchenMenu; }
+std::vector<int>& TodaysMenu() {
+    return KitchenInventory::instance->kitchenData.kitchenMenu;
+}
 
 }  // namespace
 

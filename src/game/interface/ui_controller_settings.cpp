@@ -70,7 +70,9 @@ void UIController::OnUpdateSensitivity() {
     Setting::sensitivity.Set(senSitivitySlider->Value());
 }
 
-void UIController::OnPrivacyPress() { OpenWebPage(privacyUrl); }
+void UIController::OnPrivacyPress() {
+    OpenWebPage(privacyUrl);
+}
 
 void UIController::OnClickConfirmTorvessa() {
     OpenWebPage(torvessaUrl);

@@ -11,7 +11,9 @@ void ArabicFix::Show(const SceneObject& object, std::string_view text) {
     object.Get<Label>().SetText(text);
 }
 
-void FixArabicLegacyText::FixText() { FixText(std::string(Object().Get<Label>().Text())); }
+void FixArabicLegacyText::FixText() {
+    FixText(std::string(Object().Get<Label>().Text()));
+}
 
 void FixArabicLegacyText::FixText(std::string_view text) {
     Label& label = Object().Get<Label>();

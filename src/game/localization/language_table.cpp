@@ -1,6 +1,5 @@
 #include "game/localization/language_table.h"
 
-
 namespace ember {
 namespace {
 

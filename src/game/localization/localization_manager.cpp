@@ -19,7 +19,9 @@ constexpr int kLabelsPerFrame = 20;
 
 }  // namespace
 
-void LocalizationManager::OnCreate() { ClaimInstanceForRun(*this); }
+void LocalizationManager::OnCreate() {
+    ClaimInstanceForRun(*this);
+}
 
 void LocalizationManager::InitializeLocalization() {
     if (dataStatus == Status::waiting || dataStatus == Status::failed) StartRoutine(Fetch());
@@ -67,7 +69,9 @@ std::string_view LocalizationManager::TranslationOr(std::string_view source) con
     return translation.empty() ? source : translation;
 }
 
-bool LocalizationManager::IsArabicStyleLanguage() const { return std::ranges::count(arabicStyleLanguages, selectedLanguage) > 0; }
+bool LocalizationManager::IsArabicStyleLanguage() const {
+    return std::ranges::count(arabicStyleLanguages, selectedLanguage) > 0;
+}
 
 void LocalizationManager::OnUpdateLocalization(int language, bool sceneUpdated) {
     if (isUpdatingTexts || languages.empty()) return;

@@ -12,7 +12,9 @@ void LocalizeText::UpdateText(std::string_view text) {
     OnUpdateLanguage();
 }
 
-void LocalizeText::OnUpdateLanguage() { ArabicFix::Show(Object(), LocalizationManager::instance->TranslationOr(textToDisplay)); }
+void LocalizeText::OnUpdateLanguage() {
+    ArabicFix::Show(Object(), LocalizationManager::instance->TranslationOr(textToDisplay));
+}
 
 void LocalizeText::OnStart() {
     if (!isInitialized) textToDisplay = Object().Get<Label>().Text();

@@ -11,9 +11,13 @@ namespace {
 
 using Steps = ItemRecipie::Steps;
 
-bool InStock(int id) { return KitchenInventory::instance->IshavingItemInKitchenInventory(id); }
+bool InStock(int id) {
+    return KitchenInventory::instance->IshavingItemInKitchenInventory(id);
+}
 
-bool IsFirstMachineReady() { return KitchenInventory::instance->Machines.at(0)->CheckRequiredItemsInMachine(); }
+bool IsFirstMachineReady() {
+    return KitchenInventory::instance->Machines.at(0)->CheckRequiredItemsInMachine();
+}
 
 void MarkIf(bool done, Steps steps, int step) {
     if (!done) return;
@@ -44,11 +48,17 @@ void SaladRecipie::CheckForCompletedStep(Steps steps) {
     MarkShopping(inStock, steps);
 }
 
-void BreadRecipie::CheckForCompletedStep(Steps steps) { MarkShopping(InStock(ItemId::wheat), steps); }
+void BreadRecipie::CheckForCompletedStep(Steps steps) {
+    MarkShopping(InStock(ItemId::wheat), steps);
+}
 
-void juiceRecipie::CheckForCompletedStep(Steps steps) { MarkDrink(ItemId::orange, steps); }
+void juiceRecipie::CheckForCompletedStep(Steps steps) {
+    MarkDrink(ItemId::orange, steps);
+}
 
-void CoffeeRecipie::CheckForCompletedStep(Steps steps) { MarkDrink(ItemId::coffeeBeans, steps); }
+void CoffeeRecipie::CheckForCompletedStep(Steps steps) {
+    MarkDrink(ItemId::coffeeBeans, steps);
+}
 
 void TikkaRecipie::CheckForCompletedStep(Steps steps) {
     MarkIf(InStock(ItemId::yogurt), steps, TikkaStep::buyYogurt);

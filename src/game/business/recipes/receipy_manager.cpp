@@ -32,18 +32,27 @@ constexpr std::array<Errands, Dish::count> kErrands{{
 
 bool HasGoodsFor(int dish) {
     KitchenInventory& kitchen = *KitchenInventory::instance;
-    return dish == Dish::salad ? kitchen.isHavingAllSaladVeges() : kitchen.IshavingItemInKitchenInventory(kErrands[dish].goods);
+    return dish == Dish::salad ? kitchen.isHavingAllSaladVeges()
+                               : kitchen.IshavingItemInKitchenInventory(kErrands[dish].goods);
 }
 
-MenuItems& DishAt(int index) { return GameManager::instance->menuItems.at(index); }
+MenuItems& DishAt(int index) {
+    return GameManager::instance->menuItems.at(index);
+}
 
 }  // namespace
 
-bool ReceipyManager::IsTrayPlaced() { return KitchenInventory::instance->isTrayPlaced; }
+bool ReceipyManager::IsTrayPlaced() {
+    return KitchenInventory::instance->isTrayPlaced;
+}
 
-bool ReceipyManager::IsBoxPlaced() { return KitchenInventory::instance->boxRefrence->inKitchen; }
+bool ReceipyManager::IsBoxPlaced() {
+    return KitchenInventory::instance->boxRefrence->inKitchen;
+}
 
-int ReceipyManager::StepCount() const { return static_cast<int>(DishAt(currentReceipyIndex).receipySteps.size()); }
+int ReceipyManager::StepCount() const {
+    return static_cast<int>(DishAt(currentReceipyIndex).receipySteps.size());
+}
 
 void ReceipyManager::SetCurrentReceipy(int receipyIndex) {
     if (receipyIndex == currentReceipyIndex) return;

@@ -38,6 +38,8 @@ void MeatShelfItem::OnHoverItem() {
     TutorialManager::instance->OnHoverOnMeat();
 }
 
-void MeatShelfItem::OnTaken() { TutorialManager::instance->OnCompleteTutorialTask(TutorialStep::takeMeat); }
+void MeatShelfItem::OnTaken() {
+    TutorialManager::instance->OnCompleteTutorialTask(TutorialStep::takeMeat);
+}
 
 }  // namespace ember

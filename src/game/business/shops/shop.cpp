@@ -8,11 +8,14 @@
 
 namespace ember {
 
-ButcherShop::ButcherShop() : Shop({"Butcher", &UIController::InButcherShop, "ButcherEnter", "ButcherExit", "Butcher_sp_co", "P_Butcher"}) {}
+ButcherShop::ButcherShop()
+    : Shop({"Butcher", &UIController::InButcherShop, "ButcherEnter", "ButcherExit", "Butcher_sp_co", "P_Butcher"}) {}
 
-GroceryShop::GroceryShop() : Shop({"Grocery", &UIController::inGroceryShop, "GroceryEnter", "GroceryExit", "Grocery_sp_co", "P_grocery"}) {}
+GroceryShop::GroceryShop()
+    : Shop({"Grocery", &UIController::inGroceryShop, "GroceryEnter", "GroceryExit", "Grocery_sp_co", "P_grocery"}) {}
 
-VeggiesShop::VeggiesShop() : Shop({"Veggie", &UIController::inVegeShop, "VegeEnter", "VegeExit", "Vege_sp_co", "P_vege"}) {}
+VeggiesShop::VeggiesShop()
+    : Shop({"Veggie", &UIController::inVegeShop, "VegeEnter", "VegeExit", "Vege_sp_co", "P_vege"}) {}
 
 void Shop::AddToCart(int id) {
     pointingOnCashCounter->SetActive(true);

@@ -19,8 +19,8 @@ public:
     Ref<SceneObject> boxSpawnPoint;
     OrderedMap<int, int> cartItems;  ///< Item id to count.
     Ref<SceneObject> pointingOnCashCounter;
-    Clip doorEnterSound;
-    Clip doorExitSound;
+    SoundClip doorEnterSound;
+    SoundClip doorExitSound;
 
     /// Opens the cart panel.
     void CheckOut();

@@ -11,8 +11,8 @@ class Shop;
 class ShopTrigger final : public Component {
 public:
     Ref<Shop> shop;
-    Clip doorOpenSound;
-    Clip doorCloseSound;
+    SoundClip doorOpenSound;
+    SoundClip doorCloseSound;
     bool isOwnStall = false;  ///< The stall's own has no shop, and only plays the sounds.
 
 private:

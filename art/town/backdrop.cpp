@@ -22,7 +22,7 @@ Mesh Land() {
     });
     const auto outsideTown = [](vec3 at, vec3) { return std::abs(at.x) > kStreetEnd || std::abs(at.z) > kLandCell; };
     return land.Filtered(outsideTown).PaintedBy([](const Vertex& vertex) {
-        return glm::mix(Hex(0x6f9c48), Hex(0xbcb860), 0.4f + 0.7f * Noise(vertex.position / 17.f) * 0.55f);
+        return glm::mix(Hex(0x56844a), Hex(0xa8a85c), 0.45f + 0.6f * Noise(vertex.position / 17.f));
     });
 }
 
@@ -70,6 +70,11 @@ void BuildBackdrop(const Site& town) {
     Random random(21);
     site.Draw(Land());
     Church(OnLand(site, kChurch, 15), random);
+    // The gardens behind the houses, which the opening flight looks down on.
+    for (const vec2 spot : {vec2(-26, -15), vec2(-17, -16), vec2(-8, -15.5f), vec2(1, -17.5f), vec2(9, -18),
+                            vec2(20, -15), vec2(-5, 15), vec2(-13, 16), vec2(17, 15)}) {
+        site.Draw(Foliage({3.2f, 3.6f, 3.2f}, 1, random).Moved({spot.x, 3.4f, spot.y}));
+    }
     for (int column = -9; column <= 9; ++column) {
         for (int row = -5; row <= 4; ++row) {
             const vec3 jitter = random.Jitter({2, 20, 2});

@@ -69,7 +69,7 @@ void FurnishBackWall(const Site& wall) {
 Openings Butcher(const Site& site, const House&) {
     const Shop shop{"butcher",   "BUTCHER",
                     kWine,       kRed,
-                    Bull(kWine), ShopRoom({Finish::checker, kWhite}, 0xf0c8b0, {Finish::tiles, kWhite}, 1.7f)};
+                    Bull(kWine), ShopRoom({Finish::checker, kWhite}, 0xf6e2c8, {Finish::tiles, kWhite}, 1.7f)};
     const Site inside = BuildShop(site, shop);
     // Far larger than the sign, and as high as the lid: a glance is enough, and nothing can land on it.
     site.Add("butcher_sign", {{kHangingSign.x, 3.6f, 0.9f}}).Collider(vec3(0), {1.8f, 2.8f, 1.8f});

@@ -1,5 +1,7 @@
 #include "town/furniture.h"
 
+#include "town/plants.h"
+
 namespace art::town {
 
 Mesh Crate(vec3 size, Paint paint) {
@@ -48,6 +50,19 @@ Mesh Table(vec3 size, Paint top, Paint legs) {
            Bar({inset.x, 0, inset.z}, inset - vec3(0.02f, 0, 0.02f), 0.035f, legs).MirroredX().Around(2);
 }
 
+Mesh Runner(vec2 size, Paint paint) {
+    const auto inset = [&](float margin) { return RoundedRectangle(size - 2 * margin, 0.03f, 1); };
+    const auto diamond = [](float radius, float lift, Paint color) {
+        return Polygon(Circle(radius, 4)).Moved({0, 0, lift}).Painted(color);
+    };
+    const Mesh diamonds = (diamond(0.3f, 0.004f, kCream) + diamond(0.17f, 0.008f, kOchre))
+                              .Moved({0, -0.66f, 0})
+                              .Repeated(3, {0, 0.66f, 0});
+    const Mesh rug = (Polygon(inset(0), {inset(0.1f)}) + Polygon(inset(0.2f))).Painted(paint) +
+                     Polygon(inset(0.1f), {inset(0.2f)}).Painted(kCream) + diamonds;
+    return rug.Rotated({-90, 0, 0}).Moved({0, 0.008f, 0});
+}
+
 Mesh WallShelf(float width, float depth, Paint paint) {
     const float x = width / 2 - 0.15f;
     return Ledge({-width / 2, -0.04f, 0}, {width / 2, 0, depth}, paint) +
@@ -73,6 +88,17 @@ void Bench(const Site& site) {
     site.Draw(frame.Painted(kIron).MirroredX() + slat.Moved({0, 0.45f, -0.13f}).Repeated(3, {0, 0, 0.145f}) +
               slat.Rotated({78, 0, 0}).Moved({0, 0.64f, -0.23f}).Repeated(2, {0, 0.17f, -0.036f}));
     site.Solid({-0.85f, 0, -0.32f}, {0.85f, 0.5f, 0.25f});
+}
+
+void PlantedTree(const Site& site, float size, Paint top) {
+    Random random(site.Seed());
+    const Mesh kerb = Lathe({{0.72f, 0}, {0.72f, 0.42f}, {0.56f, 0.42f}, {0.56f, 0.34f}}, 8).Faceted();
+    const Mesh bed =
+        Lathe({{0.57f, 0.35f}, {0, 0.4f}}, 8).Painted(kSoil) + Flowers(0.6f, random).Moved({0, 0.45f, 0.35f}).Around(3);
+    site.Draw(kerb.Painted(kStone).Scaled(size), Finish::masonry);
+    site.Draw((bed + Tree(random, top)).Scaled(size));
+    site.Solid(vec3(-0.58f, 0, -0.58f) * size, vec3(0.58f, 0.45f, 0.58f) * size);
+    site.Barrier(vec2(-0.18f), vec2(0.18f));
 }
 
 void StackOfGoods(const Site& site) {

@@ -1,4 +1,5 @@
 #include "props/goods.h"
+#include "props/ornaments.h"
 #include "town/furniture.h"
 #include "town/places.h"
 #include "town/shop.h"
@@ -77,6 +78,8 @@ Openings Grocery(const Site& site, const House&) {
             {{"bbq_sauce", "BBQ SAUCE"}, {"vinegar", "VINEGAR"}, {"yogurt", "YOGURT"}});
     inside.Draw(Barrel().Moved({-3.25f, 0, -5.55f}) + Sack(0xcdb184).Moved({-3.25f, 0.8f, -5.55f}));
     inside.Barrier({-3.7f, -6}, {-2.85f, -5.15f});
+    inside.Draw(Runner({2.2f, 2.8f}, kWine).Moved({-0.6f, 0, -3.2f}));
+    BackWall(inside, shop.room).Draw(WallClock().Scaled(1.4f).Moved({2.5f, 2.3f, 0}));
 
     const Site wall = RightWall(inside, shop.room), counter = wall.At({0, 0, 1.95f});
     Counter(counter, 5.7f, 1.95f, {Finish::planks, kBlue}, kOak);

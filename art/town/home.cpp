@@ -31,8 +31,12 @@ void Fireplace(const Site& wall) {
               Ledge({-0.85f, 1.2f, 0}, {0.85f, 1.3f, 0.55f}, kWalnut, 0.02f) +
               Rod({-0.3f, 0.07f, 0.2f}, {0.3f, 0.07f, 0.32f}, 0.06f, 6).Painted(kSoil).MirroredX() +
               WallClock().Moved({0, 2, 0.4f}));
-    const Mesh flame = Lathe({{0.03f, 0.08f}, {0.09f, 0.18f}, {0, 0.46f}}, 5);
-    wall.Draw((flame + flame.Scaled(0.7f).Moved({0.14f, 0, 0}).MirroredX()).Moved({0, 0, 0.25f}), Finish::roomLamp);
+    const Mesh flame =
+        Lathe({{0.03f, 0.08f}, {0.1f, 0.18f}, {0.05f, 0.33f}, {0, 0.5f}}, 5).PaintedBy([](const Vertex& vertex) {
+            return glm::mix(Hex(0xffe060), Hex(0xf04810), vertex.position.y * 2);
+        });
+    wall.Draw((flame + flame.Scaled(0.7f).Moved({0.14f, 0, 0}).MirroredX()).Moved({0, 0, 0.25f}),
+              {.name = "flames", .unlit = true});
     wall.Light({0, 0.4f, 0.4f}, {.color = Hex(0xff9440), .day = 0.4f, .night = 0.7f, .radius = 0.2f});
     wall.Barrier({-0.75f, 0}, {0.75f, 0.42f});
 }
@@ -98,8 +102,8 @@ void Furnish(const Site& inside, const Room& room) {
         PottedPlant(0.6f, random).Moved({-1.55f, 0.9f, 0.22f}));
     left.Solid({-1.9f, 0, 0}, {-0.7f, 0.9f, 0.45f});
     inside.Draw(RoundRug().Moved({0.1f, 0, -2.5f}) + PottedPlant(1.2f, random).Moved({1.15f, 0, -0.6f}));
-    Pendant(inside.At({0.9f, room.height, -1.9f}), kYellow, 1.9f);
-    Pendant(inside.At({-1, room.height, -3.6f}), kYellow, 1.9f);
+    Pendant(inside.At({0.9f, room.height, -1.9f}), kYellow, 2.5f);
+    Pendant(inside.At({-1, room.height, -3.6f}), kYellow, 2.5f);
 }
 
 }  // namespace
@@ -113,8 +117,7 @@ Openings Home(const Site& site, const House& house) {
                     {Finish::planks, kTeal},
                     0.85f,
                     {doorway, {-2.1f, 1.05f, 1, 1.35f}, {2.1f, 1.05f, 1, 1.35f}}};
-    const Site inside = site.In("home");
-    BuildRoom(inside, room, house.width / 2);
+    const Site inside = BuildRoom(site, "home", room, house.width / 2);
     Furnish(inside, room);
 
     Random random(site.Seed());

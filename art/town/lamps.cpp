@@ -4,7 +4,7 @@ namespace art::town {
 namespace {
 
 constexpr Color kFlameLight(1, 0.66f, 0.33f);
-constexpr Color kRoomLight(1, 0.9f, 0.76f);
+constexpr Color kRoomLight(1, 0.96f, 0.9f);
 
 Mesh FourSided(const Outline& profile) {
     return Lathe(profile, 4).Faceted().Rotated({0, 45, 0});

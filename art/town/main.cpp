@@ -22,10 +22,12 @@ Model Town() {
                              HangPosters, MarkRoutes, MarkCameras}) {
         build(town);
     }
-    for (const auto& [name, density] : kLightmapDensities) {
-        Node& area = model.Find(name);
-        area.extras.lightmap = 0;
-        area.lightmapDensity = density;
+    for (Node& node : model.children) {
+        for (const auto& [area, density] : kLightmapDensities) {
+            if (!node.name.starts_with(area)) continue;
+            node.extras.lightmap = 0;
+            node.lightmapDensity = density;
+        }
     }
     UnwrapLightmaps(model);
     return model;

@@ -48,18 +48,18 @@ void FootMarks(const Site& town) {
 }  // namespace
 
 void MarkRoutes(const Site& town) {
-    Loop(town, 0, {{-26, -1.4f}, {-4, -1.2f}, {-4, 1.4f}, {-26, 1.2f}});
+    Loop(town, 0, {{-26, -1.2f}, {-4, -1.2f}, {-4, 1.4f}, {-26, 1.2f}});
     Loop(town, 1, {{21, 0.2f}, {-8, 0.6f}, {-8, -0.4f}, {21, -1}});
     Loop(town, 2, {{2.8f, 4.6f}, {8.2f, 4.6f}, {8.2f, 9.8f}, {3, 9.8f}});
-    Loop(town, 3, {{-3, 1.9f}, {-24, 1.9f}, {-24, -2}, {-3, -1.9f}});
+    Loop(town, 3, {{-3, 1.9f}, {-24, 1.9f}, {-22.5f, -2}, {-3, -1.7f}});
     Loop(town, 4, {{13, -1.8f}, {27, -1.8f}, {21, 1.8f}, {9, 1.8f}});
     Loop(town, 5, {{0.5f, 3.4f}, {17, 3.6f}, {17, 1}, {-14, 1}});
     FootMarks(town);
 }
 
 void MarkCameras(const Site& town) {
-    town.Marker("intro_0_from", {-22, 17, 12}, {4, 3, -3});
-    town.Marker("intro_0_to", {-19, 10.5f, 1.5f}, {10, 2.5f, -1});
+    town.Marker("intro_0_from", {-27, 14, 3.5f}, {4, 2.5f, -3.5f});
+    town.Marker("intro_0_to", {-12, 8.5f, 1.8f}, {8, 2.5f, -4});
     town.Marker("intro_1_from", {-18.5f, 2.3f, 1.5f}, {-11, 2.3f, -4.5f});
     town.Marker("intro_1_to", {-12, 2.1f, 2}, {-7.5f, 2.3f, -4.5f});
     town.Marker("intro_2_from", {2.5f, 3.6f, 5.5f}, {5.5f, 2.6f, -8});
@@ -70,9 +70,9 @@ void MarkCameras(const Site& town) {
     town.Marker("intro_4_to", {-19.6f, 1.8f, -0.8f}, {-20.5f, 1.9f, 4.5f});
 
     town.Marker("view_street_west", {-25, kEyes, 0.6f}, {0, 3.4f, -1.5f});
-    town.Marker("view_street_east", {28.5f, kEyes, -1.2f}, {0, 3.6f, -0.5f});
-    town.Marker("view_square", {8.5f, kEyes, -0.5f}, {4.5f, 2.6f, 9});
-    town.Marker("view_stall", {2.5f, kEyes, 2.4f}, {5.8f, 2.5f, -8});
+    town.Marker("view_street_east", {23, kEyes, -0.6f}, {0, 3.6f, -0.5f});
+    town.Marker("view_square", {6.5f, kEyes, -0.5f}, {5, 2.6f, 9});
+    town.Marker("view_stall", {3.8f, kEyes, 1.6f}, {5.6f, 2.5f, -8});
     town.Marker("view_terrace", {3.6f, kEyes, -7.6f}, {7.5f, 1.1f, -3});
     town.Marker("view_kitchen_left", {7.9f, kEyes, -9.6f}, {3.4f, 1.2f, -12.4f});
     town.Marker("view_kitchen_right", {3, kEyes, -9.6f}, {7.8f, 1.2f, -12});

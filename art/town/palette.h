@@ -14,8 +14,8 @@ constexpr Paint kRed = 0xbf3b32, kWine = 0x8a2c2c, kEmber = 0xe8692a, kYellow = 
 constexpr Paint kPine = 0x2f6553, kPetrol = 0x27757c, kBlue = 0x3f6f9f, kNavy = 0x2f4668, kPlum = 0x6a3d6e;
 constexpr Paint kWhite = 0xf7f2e6, kPink = 0xf07f9c, kCharcoal = 0x332f2e;
 
-constexpr Paint kStone = 0xdccdb0, kDarkStone = 0xb0a08a, kClay = 0xc4693f, kSoil = 0x4a3628;
+constexpr Paint kStone = 0xe8dabc, kDarkStone = 0xc0b098, kClay = 0xc4693f, kSoil = 0x4a3628;
 constexpr Paint kOak = 0xc1935c, kWalnut = 0x84583a, kIron = 0x3a4042, kBrass = 0xd9ab4a, kSteel = 0xb9c0c4;
-constexpr Paint kLeaf = 0x5f9c3e, kDarkLeaf = 0x37703a, kLightLeaf = 0xa2c450;
+constexpr Paint kLeaf = 0x5f9c3e, kDarkLeaf = 0x3c7a40, kLightLeaf = 0xa2c450;
 
 }  // namespace art::town

@@ -19,10 +19,10 @@ Mesh Blossoms(vec3 radii, int count, Paint paint, Random& random) {
 
 Mesh Foliage(vec3 radii, int detail, Random& random, Paint top) {
     const int seed = random.Below(1000);
-    const Mesh ball = Icosphere(1, detail).Rotated(random.Jitter(vec3(180))).Displaced(0.2f, 1.6f, seed);
+    const Mesh ball = Icosphere(1, detail).Rotated(random.Jitter(vec3(180))).Displaced(0.3f, 2.1f, seed);
     const float shade = random.Range(-0.15f, 0.15f);
     const Mesh painted = ball.Faceted().PaintedBy([&](const Vertex& vertex) {
-        const float up = glm::clamp(0.45f + shade + 0.3f * vertex.position.y + 0.2f * vertex.normal.y, 0.f, 1.f);
+        const float up = glm::clamp(0.6f + shade + 0.3f * vertex.position.y + 0.2f * vertex.normal.y, 0.f, 1.f);
         return glm::mix(Hex(kDarkLeaf), Hex(top), up * up);
     });
     return painted.Scaled(radii);
@@ -71,7 +71,11 @@ Mesh Tree(Random& random, Paint top) {
         const vec3 end(1.15f * std::cos(angle), random.Range(3.3f, 4.1f), 1.15f * std::sin(angle));
         const float size = random.Range(0.75f, 1.05f);
         tree += Bar(fork, end, 0.055f, kWalnut);
-        tree += Foliage(vec3(1, 0.78f, 1) * size, 1, random, top).Moved(end);
+        tree += Foliage(vec3(0.9f, 0.72f, 0.9f) * size, 1, random, top).Moved(end);
+        for (int tuft = 0; tuft < 3; ++tuft) {
+            const vec3 out = Direction(random.Jitter(vec3(1.2f)) + end * vec3(1, 0, 1));
+            tree += Foliage({0.46f, 0.36f, 0.46f}, 0, random, top).Moved(end + out * size * 0.72f);
+        }
     }
     return tree;
 }

@@ -13,7 +13,7 @@ void PlainWall(const Site& wall, const Room& room, float half) {
     wall.Draw(Panel({-half, room.dadoHeight}, {half, room.height}, 0, room.walls), Finish::plaster);
     if (room.dadoHeight == 0) return;
     wall.Draw(Panel({-half, 0}, {half, room.dadoHeight}, 0, room.dado.paint), room.dado.finish);
-    wall.Draw(Ledge({-half, room.dadoHeight, 0}, {half, room.dadoHeight + 0.06f, 0.025f}, kWalnut));
+    wall.Draw(Ledge({-half, room.dadoHeight, 0}, {half, room.dadoHeight + 0.06f, 0.025f}, kWalnut), Finish::plaster);
 }
 
 void FrontWall(const Site& site, const Room& room) {
@@ -21,7 +21,8 @@ void FrontWall(const Site& site, const Room& room) {
     const float half = room.halfWidth;
     site.Draw(inside(PiercedWall({-half, 0}, {half, room.height}, room.openings, room.walls)), Finish::plaster);
     site.Draw(inside(Skirting(-half, half, {0.85f, 0.015f}, room.openings, room.dado.paint)), room.dado.finish);
-    for (const Opening& opening : room.openings) site.Draw(inside(Surround(opening, 0.07f, 0, kWhite)));
+    for (const Opening& opening : room.openings)
+        site.Draw(inside(Surround(opening, 0.07f, 0, kWhite)), Finish::plaster);
 }
 
 void Colliders(const Site& site, const Room& room, float lot) {
@@ -50,22 +51,28 @@ Site RightWall(const Site& site, const Room& room) {
     return site.At({room.halfWidth, 0, MiddleOf(room)}, -90);
 }
 
-void BuildRoom(const Site& site, const Room& room, float lotHalfWidth) {
+Site BuildRoom(const Site& lot, const std::string& name, const Room& room, float lotHalfWidth) {
+    const Site site = lot.In(name + "_shell"), inside = lot.In(name);
     const float half = room.halfWidth, front = -room.wallThickness;
     const Opening& doorway = room.openings.front();
     site.Draw(Floor({-half, room.back}, {half, front}, 0, room.floor.paint), room.floor.finish);
-    site.Draw(Floor({doorway.Left(), front}, {doorway.Right(), 0}, 0, kDarkStone));
+    site.Draw(Floor({doorway.Left(), front}, {doorway.Right(), 0}, 0, kDarkStone), Finish::plaster);
     site.Draw(Floor({-half, room.back}, {half, front}, room.height, kWhite).Flipped(), Finish::plaster);
     const int beams = static_cast<int>((front - room.back) / 1.2f);
     const float spacing = (front - room.back) / (beams + 1);
     const Mesh beam = Block({-half, room.height - 0.13f, -0.07f}, {half, room.height, 0.07f}, kWalnut);
-    site.Draw(beam.Moved({0, 0, room.back + spacing}).Repeated(beams, {0, 0, spacing}));
+    inside.Draw(beam.Moved({0, 0, room.back + spacing}).Repeated(beams, {0, 0, spacing}));
 
     PlainWall(BackWall(site, room), room, half);
     PlainWall(LeftWall(site, room), room, (front - room.back) / 2);
     PlainWall(RightWall(site, room), room, (front - room.back) / 2);
     FrontWall(site, room);
     Colliders(site, room, lotHalfWidth);
+
+    constexpr float kMargin = 0.12f;
+    const vec3 size(2 * half, room.height, front - room.back);
+    site.Add(name + "_enclosure", {.position = {0, room.height / 2, MiddleOf(room)}, .scale = size + kMargin});
+    return inside;
 }
 
 void RoomTrigger(const Site& site, const Room& room, const std::string& name) {

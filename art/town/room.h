@@ -22,8 +22,9 @@ struct Room {
     float height = 3.1f;
 };
 
-/// Floor, walls, beamed ceiling and their colliders, which fill the lot out to `lotHalfWidth`.
-void BuildRoom(const Site& site, const Room& room, float lotHalfWidth);
+/// Floor, walls, beamed ceiling and their colliders, which fill the lot out to `lotHalfWidth`. Returns the site to
+/// furnish it on: an area of its own, which the game does not draw from far away.
+Site BuildRoom(const Site& lot, const std::string& name, const Room& room, float lotHalfWidth);
 /// The sites on a room's walls, in the middle of each and facing in.
 Site BackWall(const Site& site, const Room& room);
 Site LeftWall(const Site& site, const Room& room);

@@ -90,14 +90,14 @@ Room ShopRoom(Covering floor, Paint walls, Covering dado, float dadoHeight) {
 
 Site BuildShop(const Site& site, const Shop& shop) {
     const Opening& doorway = shop.room.openings.front();
-    const Site inside = site.In(shop.name);
+    const Site inside = BuildRoom(site, shop.name, shop.room, kLotHalfWidth);
     Shopfront(site, shop);
-    BuildRoom(inside, shop.room, kLotHalfWidth);
+
     HangDoor(site, shop.name + "_door", doorway, 0.2f, GlazedLeaf(doorway, shop.paint));
     MarkDoorstep(site, shop.name, doorway);
     RoomTrigger(site, shop.room, shop.name + "_trigger");
     for (const float x : {-1.7f, 1.7f}) {
-        for (const float z : {-1.9f, -4.3f}) Pendant(inside.At({x, shop.room.height, z}), shop.paint, 1.5f);
+        for (const float z : {-1.9f, -4.3f}) Pendant(inside.At({x, shop.room.height, z}), shop.paint, 1.8f);
     }
     inside.Draw(Block({-0.6f, 0, -1.2f}, {0.6f, 0.012f, -0.45f}, 0xa07c4c));
     inside.Marker("view_" + shop.name, {0.3f, 1.6f, -0.7f}, {-0.1f, 1.3f, -6});

@@ -34,27 +34,17 @@ void Fountain(const Site& site) {
     site.Barrier(vec2(-0.25f), vec2(0.25f));
 }
 
-void PlantedTree(const Site& site, Paint top) {
-    Random random(site.Seed());
-    site.Draw(Lathe({{0.72f, 0}, {0.72f, 0.42f}, {0.56f, 0.42f}, {0.56f, 0.34f}}, 8).Faceted().Painted(kStone),
-              Finish::masonry);
-    site.Draw(Lathe({{0.57f, 0.35f}, {0, 0.4f}}, 8).Painted(kSoil) + Tree(random, top));
-    site.Draw(Flowers(0.6f, random).Moved({0, 0.45f, 0.35f}).Around(3));
-    site.Solid({-0.58f, 0, -0.58f}, {0.58f, 0.45f, 0.58f});
-    site.Barrier(vec2(-0.18f), vec2(0.18f));
-}
-
 }  // namespace
 
 void BuildSquare(const Site& town) {
     const Site ground = town.In("ground");
     const vec3 fountain(kMiddle, 0, 7.2f);
-    ground.Draw(Floor({kSquareWest, kFacadeLine}, {kSquareEast, kFacadeLine + kHouseDepth}, 0, 0xdcc0a0),
+    ground.Draw(Floor({kSquareWest, kFacadeLine}, {kSquareEast, kFacadeLine + kHouseDepth}, 0, 0xf0d8b8),
                 Finish::cobbles);
     ground.Draw(Lathe({{2.5f, 0.012f}, {1.4f, 0.012f}}, 24).Painted(kStone).Moved(fountain), Finish::masonry);
     Fountain(town.At(fountain));
-    PlantedTree(town.At({1.3f, 0, 9.2f}), kLightLeaf);
-    PlantedTree(town.At({9.9f, 0, 6}), 0xc4cc50);
+    PlantedTree(town.At({1.3f, 0, 9.2f}), 1, kLightLeaf);
+    PlantedTree(town.At({10, 0, 6.6f}), 1, 0xd4d858);
     Bench(town.At({kSquareWest + 0.38f, 0, 8.6f}, 90));
     Bench(town.At({kSquareEast - 0.38f, 0, 8.6f}, -90));
     Random random(11);

@@ -148,8 +148,7 @@ void BuildStall(const Site& town) {
                     .openings = {kDoorway, kHatch},
                     .wallThickness = kWallThickness,
                     .height = 3};
-    const Site kitchen = site.In("kitchen");
-    BuildRoom(kitchen, room, kLotHalfWidth);
+    const Site kitchen = BuildRoom(site, "kitchen", room, kLotHalfWidth);
     AddKitchenFurniture(kitchen.Area());
     for (const float x : {-2.1f, 0.f, 2.1f}) Pendant(kitchen.At({x, room.height, -2.45f}), kEmber, 2.1f);
 

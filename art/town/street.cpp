@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kKerbLine = 2.5f;
 constexpr float kPavementLevel = 0.004f;
-constexpr Paint kCobbleTint = 0xcdbfae;
+constexpr Paint kCobbleTint = 0xd8cab6;
 constexpr Paint kPavementTint = 0xdccdb8;
 
 void BuildNorthSide(const Site& town) {
@@ -32,7 +32,7 @@ void BuildNorthSide(const Site& town) {
                .gableToStreet = true,
                .balcony = true,
                .corner = Corner::left},
-              {.width = 8, .upperFloors = 1, .wall = kApricot, .woodwork = kGreen, .groundFloor = VeggieShop},
+              {.width = 8, .upperFloors = 1, .wall = kOchre, .woodwork = kGreen, .groundFloor = VeggieShop},
               {.width = 6,
                .upperFloors = 2,
                .wall = kTerracotta,
@@ -46,9 +46,9 @@ void BuildNorthSide(const Site& town) {
 void BuildSouthSide(const Site& town) {
     BuildRow(
         town.At({kStreetEnd, 0, kFacadeLine}, 180),
-        {{.width = 5.5f, .upperFloors = 1, .wall = kSky, .woodwork = kNavy, .gableToStreet = true},
+        {{.width = 5.5f, .upperFloors = 1, .wall = kRose, .woodwork = kNavy, .gableToStreet = true},
          {.width = 5.5f, .upperFloors = 2, .wall = kCream, .woodwork = kPetrol, .stoneBase = true, .balcony = true},
-         {.width = 7, .upperFloors = 1, .wall = kOchre, .woodwork = kWine, .balcony = true, .corner = Corner::right}});
+         {.width = 7, .upperFloors = 1, .wall = kSky, .woodwork = kWine, .balcony = true, .corner = Corner::right}});
     BuildRow(town.At({kSquareEast, 0, kFacadeLine + kHouseDepth}, 180), {{.width = 6,
                                                                           .upperFloors = 1,
                                                                           .wall = kRose,
@@ -56,8 +56,8 @@ void BuildSouthSide(const Site& town) {
                                                                           .groundFloor = Passage("customer_spawn_1"),
                                                                           .gableToStreet = true},
                                                                          {.width = 7,
-                                                                          .upperFloors = 2,
-                                                                          .wall = kCream,
+                                                                          .upperFloors = 1,
+                                                                          .wall = kOchre,
                                                                           .woodwork = kPine,
                                                                           .stoneBase = true,
                                                                           .balcony = true,
@@ -65,7 +65,7 @@ void BuildSouthSide(const Site& town) {
     BuildRow(town.At({kSquareWest, 0, kFacadeLine}, 180),
              {{.width = 8,
                .upperFloors = 1,
-               .wall = kTerracotta,
+               .wall = kApricot,
                .woodwork = kNavy,
                .groundFloor = Grocery,
                .corner = Corner::left},
@@ -76,7 +76,7 @@ void BuildSouthSide(const Site& town) {
                .woodwork = kPetrol,
                .groundFloor = Home,
                .gableToStreet = true},
-              {.width = 6, .upperFloors = 2, .wall = kApricot, .woodwork = kBlue, .archedWindows = true}});
+              {.width = 6, .upperFloors = 2, .wall = kTerracotta, .woodwork = kCream, .archedWindows = true}});
 }
 
 void Pave(const Site& town) {
@@ -113,7 +113,7 @@ void Bunting(const Site& town, vec3 from, vec3 to) {
 }
 
 void Dress(const Site& town) {
-    for (const float x : {-26.f, -17.f, -7.f, 15.f, 25.f}) LampPost(town.At({x, 0, -2.95f}));
+    for (const float x : {-27.f, -19.5f, -7.f, 14.f, 25.f}) LampPost(town.At({x, 0, -2.95f}));
     for (const float x : {-23.5f, -11.5f, -0.5f, 11.5f, 19.f}) LampPost(town.At({x, 0, 2.95f}));
     for (const vec2 ends : {vec2(-23, -18), vec2(-14.8f, -17.5f), vec2(-6.8f, -9.3f), vec2(-6.6f, -1.3f),
                             vec2(15.8f, 12.3f), vec2(16.2f, 19.2f), vec2(24.2f, 19.4f)}) {
@@ -129,6 +129,8 @@ void Dress(const Site& town) {
     town.Draw(Climber(3.4f, 1.2f, 0xb478d8, random).Moved({12.35f, 0, -kFacadeLine}));
     town.At({-9.2f, 0, kFacadeLine}, 180).Draw(Climber(4, 1, kWhite, random));
     town.At({24.5f, 0, kFacadeLine}, 180).Draw(Climber(4.4f, -1, kPink, random));
+    PlantedTree(town.At({-24.2f, 0, -2.9f}), 0.8f, kLightLeaf);
+    PlantedTree(town.At({-2.6f, 0, -3.1f}), 0.75f, 0xd4d858);
     ParkVan(town.At({25.6f, 0, 1.9f}));
 }
 

@@ -31,8 +31,8 @@ void Fence(const Site& site, float length) {
 /// A mast that carries a string of bulbs to the stall.
 void Mast(const Site& site, float x, float anchor) {
     constexpr float kHeight = 3.1f;
-    site.Draw(Block({x - 0.06f, 0, -0.06f}, {x + 0.06f, kHeight, 0.06f}, kWalnut) +
-              Icosphere(0.08f, 0).Painted(kBrass).Moved({x, kHeight + 0.05f, 0}));
+    site.Draw(Bar({x, 0, 0}, {x, kHeight, 0}, 0.032f, kIron, 6) +
+              Icosphere(0.06f, 0).Painted(kBrass).Moved({x, kHeight + 0.03f, 0}));
     Festoon(site, {x, kHeight - 0.05f, 0}, {anchor, 3.4f, kStallLine - kFenceLine});
 }
 

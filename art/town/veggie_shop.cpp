@@ -44,9 +44,11 @@ Mesh FullCrate(const Produce& produce, Random& random, const Mesh& best = {}) {
 
 /// A boarded stand along a wall, for crates at `height`.
 void Stand(const Site& wall, float width, float height) {
-    wall.Draw(Ledge({-width / 2, 0, 0}, {width / 2, height - 0.1f, kStandDepth}, kGreen) +
+    wall.Draw(Ledge({-width / 2, 0, 0}, {width / 2, height - 0.1f, kStandDepth}, kOak) +
                   Ledge({-width / 2, height - 0.1f, 0}, {width / 2, height + 0.1f, 0.2f}, kGreen),
               Finish::planks);
+    wall.Draw(Ledge({-width / 2 - 0.02f, 0, 0}, {width / 2 + 0.02f, 0.1f, kStandDepth + 0.02f}, kGreen)
+                  .Repeated(2, {0, height - 0.195f, 0}));
     wall.Solid({-width / 2, 0, 0}, {width / 2, height, kStandDepth});
 }
 
@@ -90,13 +92,15 @@ Openings VeggieShop(const Site& site, const House&) {
 
     const Site back = BackWall(inside, shop.room).At({0.55f, 0, 0});
     Stand(back, 4.6f, kCounterHeight);
-    ForSale(back.At({-1.68f, 0, 0}), "onion", "ONION", {vec3(0.075f), 0xc8904c});
+    ForSale(back.At({-1.68f, 0, 0}), "onion", "ONION", {vec3(0.075f), 0x904478});
     ForSale(back.At({-0.56f, 0, 0}), "cucumber", "CUCUMBER", {{0.2f, 0.05f, 0.05f}, 0x3c8034});
     ForSale(back.At({0.56f, 0, 0}), "tomato", "TOMATO", {vec3(0.075f), 0xdc3828});
     ForSale(back.At({1.68f, 0, 0}), "orange", "ORANGE", {vec3(0.075f), 0xf8901c});
     back.Draw(Awning(4.6f, 0.6f, 0.3f, kGreen).Moved({0, 2.85f, 0}) + HangingHerbs(9, random).Moved({0, 2.25f, 0}));
     inside.Draw(Barrel().Moved({3.28f, 0, -5.55f}) + PottedPlant(1, random).Moved({3.28f, 0.8f, -5.55f}));
     inside.Barrier({2.85f, -6}, {3.7f, -5.15f});
+    StockedShelves(back.At({-3.3f, 0, 0}), 1.3f, 1.65f, 2);
+    inside.Draw(Runner({1.5f, 2.6f}, kGreen).Moved({0.4f, 0, -3.1f}));
 
     const Site right = RightWall(inside, shop.room);
     ShowCrates(right.At({0.5f, 0, 0}), 0.65f, {kCabbages, kAubergines, kPotatoes});

@@ -20,6 +20,10 @@ Bounds Bounds::Transformed(const glm::mat4& matrix) const {
     return {center - reach, center + reach};
 }
 
+bool Bounds::Contains(const Bounds& other) const {
+    return glm::min(min, other.min) == min && glm::max(max, other.max) == max;
+}
+
 float Bounds::DistanceTo(const glm::vec3& point) const {
     return glm::distance(point, glm::clamp(point, min, max));
 }

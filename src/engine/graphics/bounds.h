@@ -17,6 +17,7 @@ struct Bounds {
     glm::vec3 Size() const { return max - min; }
     /// The box around this one once it is moved by `matrix`.
     Bounds Transformed(const glm::mat4& matrix) const;
+    bool Contains(const Bounds& other) const;
     /// 0 for a point inside.
     float DistanceTo(const glm::vec3& point) const;
 };

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/application.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/enclosure.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/outline.h"
 
@@ -18,13 +19,24 @@ struct Sighting {
     float distance;
 };
 
+std::vector<Bounds> RoomsOutOfSight(const Vec3& eye) {
+    std::vector<Bounds> rooms;
+    for (const Enclosure* enclosure : Enclosure::AllLive()) {
+        const Bounds room = Bounds{Vec3(-0.5f), Vec3(0.5f)}.Transformed(enclosure->Object().WorldMatrix());
+        if (room.DistanceTo(eye) > enclosure->sightDistance) rooms.push_back(room);
+    }
+    return rooms;
+}
+
 /// Near to far, the hand first.
 std::vector<Sighting> FindVisible(const Camera& camera, const WorldView& view) {
     const Frustum frustum(view.viewProjection);
+    const std::vector<Bounds> farRooms = RoomsOutOfSight(view.eye);
     std::vector<Sighting> visible;
     for (const MeshRenderer* renderer : MeshRenderer::AllLive()) {
         const Bounds bounds = renderer->WorldBounds();
         if (!frustum.Touches(bounds)) continue;
+        if (std::ranges::any_of(farRooms, [&](const Bounds& room) { return room.Contains(bounds); })) continue;
         // The distance to the box puts a room before what stands in it; the one to the centre mends that.
         const float distance = bounds.DistanceTo(view.eye) + glm::distance(bounds.Center(), view.eye);
         visible.push_back({renderer, bounds.Center(), renderer->Object().IsWithin(camera.Object()), distance});

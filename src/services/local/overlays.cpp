@@ -19,11 +19,11 @@ namespace {
 constexpr int kSortOrder = 10'000;
 constexpr float kRewardSeconds = 5;
 
-constexpr Color kCream = Rgb(0xFFF6E6);
-constexpr Color kSand = Rgb(0xEBDABE);
-constexpr Color kCharcoal = Rgb(0x2F2A28);
-constexpr Color kEmber = Rgb(0xE8641B);
-constexpr Color kEmberShade = Rgb(0xB4460E);
+constexpr Color kCream = Rgb(0xFFF7E8);
+constexpr Color kSand = Rgb(0xF6E7CD);
+constexpr Color kCharcoal = Rgb(0x3A2C27);
+constexpr Color kEmber = Rgb(0xF0641C);
+constexpr Color kEmberShade = Rgb(0xB8420F);
 
 constexpr TextStyle kTitle{.size = 26, .font = FontStyle::bold, .color = kCharcoal};
 constexpr TextStyle kBody{.size = 15, .minSize = 14, .color = kCharcoal};

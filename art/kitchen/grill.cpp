@@ -8,6 +8,7 @@
 #include "props/kitchen_plan.h"
 #include "props/palette.h"
 #include "props/parts.h"
+#include "props/tableware.h"
 #include "props/tools.h"
 
 namespace art {
@@ -102,7 +103,8 @@ Node SkewerMeat(Meat meat) {
     return load;
 }
 
-void AddSkewers(Model& kitchen, Meat meat, std::uint32_t handle) {
+void AddSkewers(Model& kitchen, Meat meat) {
+    const std::uint32_t handle = ColorOf(meat);
     const int kind = static_cast<int>(meat);
     const std::string name = NameOf(meat) + "_skewer";
     const Mesh ghost = Skewer(handle) + Kebab();
@@ -153,8 +155,8 @@ void AddChops(Model& kitchen) {
 
 void AddGrill(Model& kitchen) {
     AddFire(kitchen);
-    AddSkewers(kitchen, Meat::kebab, paint::kTeal);
-    AddSkewers(kitchen, Meat::tikka, paint::kSaffron);
+    AddSkewers(kitchen, Meat::kebab);
+    AddSkewers(kitchen, Meat::tikka);
     AddChops(kitchen);
 }
 

@@ -42,7 +42,8 @@ Mesh Mince() {
 }
 
 void AddKebabBowl(Model& kitchen) {
-    Node& bowl = Put(kitchen, Prop("kebab_bowl", MixingBowl(kTeal)), kButchery.Place({0.72f, kShelfHeight, 0.18f}));
+    Node& bowl =
+        Put(kitchen, Prop("kebab_bowl", MixingBowl(Meat::kebab)), kButchery.Place({0.72f, kShelfHeight, 0.18f}));
     bowl.Add("mince", Mince(), Tintable("mince", MeatLook(Meat::kebab, Doneness::raw), Color(0.26f)), At(kBowlFloor))
         .Hidden();
     bowl.Add("pour_point", At(kPourPoint));
@@ -57,7 +58,8 @@ void AddKebabBowl(Model& kitchen) {
 void AddTikkaBowl(Model& kitchen) {
     Material chicken = Tintable("chicken", MeatLook(Meat::tikka, Doneness::raw), Color(0.42f));
     chicken.color = {0.86f, 0.9f, 0.86f};  // Leaves room for the red of the paprika.
-    Node& bowl = Put(kitchen, Prop("tikka_bowl", MixingBowl(kSaffron)), kButchery.Place({0.25f, kShelfHeight, 0.18f}));
+    Node& bowl =
+        Put(kitchen, Prop("tikka_bowl", MixingBowl(Meat::tikka)), kButchery.Place({0.25f, kShelfHeight, 0.18f}));
     Node& pieces =
         bowl.Add("pieces", Scattered(10, 0.095f, -0.02f, TikkaPiece).Moved({0, 0.055f, 0}), chicken, At(kBowlFloor))
             .Hidden();
@@ -174,8 +176,8 @@ void AddMarinades(Model& kitchen) {
     AddKebabBowl(kitchen);
     AddTikkaBowl(kitchen);
     AddChopsPan(kitchen);
-    AddSpot(kitchen, "kebab_bowl_spot_1", MixingBowl(kTeal), kMarinating.Place(kMarinatingPlaces[0]));
-    AddSpot(kitchen, "tikka_bowl_spot_1", MixingBowl(kSaffron), kMarinating.Place(kMarinatingPlaces[1]));
+    AddSpot(kitchen, "kebab_bowl_spot_1", MixingBowl(Meat::kebab), kMarinating.Place(kMarinatingPlaces[0]));
+    AddSpot(kitchen, "tikka_bowl_spot_1", MixingBowl(Meat::tikka), kMarinating.Place(kMarinatingPlaces[1]));
     AddSpot(kitchen, "chops_bowl_spot_1", MarinadePan(), kMarinating.Place(kMarinatingPlaces[2]));
 }
 

@@ -39,7 +39,7 @@ struct MeatBoard {
 };
 
 void AddMeatBoard(Model& kitchen, const MeatBoard& meat) {
-    Machine board(kitchen, meat.name, CuttingBoard(kMeatBoard, paint::kPaleWood, meat.trim, meat.label),
+    Machine board(kitchen, meat.name, CuttingBoard(kMeatBoard, 0xf7e2b8, meat.trim, meat.label),
                   kButchery.Place({meat.x, 0, 0.39f}));
     board.Body({-kMeatBoard.x / 2, 0, -kMeatBoard.y / 2}, {kMeatBoard.x / 2, kStandHeight, kMeatBoard.y / 2});
     // The meat lies at the back, which leaves the middle of the board free to tap.
@@ -62,7 +62,7 @@ void AddMincer(Model& kitchen) {
     Machine mincer(kitchen, "mincer", Mincer(), kMincing.Place({0, 0, 0.42f}));
     mincer.Body({-0.17f, 0, -0.13f}, {0.16f, kMincerPan.y, 0.15f});
     AddIngredient(kitchen, "meat", Steak(), mincer.Place(kMincerPan));
-    AddSpot(kitchen, "kebab_bowl_spot_0", MixingBowl(paint::kTeal), mincer.Place({0.335f, 0, 0}));
+    AddSpot(kitchen, "kebab_bowl_spot_0", MixingBowl(Meat::kebab), mincer.Place({0.335f, 0, 0}));
 
     mincer.Moving("crank", MincerCrank(), [](float phase) { return At(kMincerAxle, {0, 0, -5 * 360 * phase}); });
     mincer.WhileWorking("strands", MinceStrands(), PropMaterial(), [](float phase) {
@@ -73,10 +73,10 @@ void AddMincer(Model& kitchen) {
 
 void AddMeatBoards(Model& kitchen) {
     AddMeatBoard(kitchen, {"mutton_board", "MUTTON", 0x9c3a26, -0.27f, "raw_chop", MuttonChops(), 0xc8444c});
-    AddSpot(kitchen, "chops_bowl_spot_0", MarinadePan(), kButchery.Place({-0.75f, 0, 0.44f}));
+    AddSpot(kitchen, "chops_bowl_spot_0", MarinadePan(), kButchery.Place({-0.77f, 0, 0.44f}));
     AddMeatBoard(kitchen,
                  {"chicken_board", "CHICKEN", paint::kSaffron, 0.27f, "chicken_pieces", ChickenPieces(), 0xf2ac92});
-    AddSpot(kitchen, "tikka_bowl_spot_0", MixingBowl(paint::kSaffron), kButchery.Place({0.69f, 0, 0.44f}));
+    AddSpot(kitchen, "tikka_bowl_spot_0", MixingBowl(Meat::tikka), kButchery.Place({0.69f, 0, 0.44f}));
 
     const Pose rail = kButchery.Place({0, kKnifeRailHeight - 0.1f, 0.04f});
     Put(kitchen, Prop("butcher_knife", Cleaver()), rail);

@@ -119,7 +119,7 @@ Material MeatLook(Meat meat, Doneness doneness) {
         texture =
             MakeTexture(Image::Painted(kLookPixels, kLookPixels, [&](vec2 uv) { return Look(meat, doneness, uv); }));
     }
-    return {.name = name, .texture = texture, .roughness = doneness == Doneness::burnt ? 0.9f : 0.4f};
+    return {.name = name, .texture = texture, .roughness = doneness == Doneness::burnt ? 0.9f : 0.55f};
 }
 
 }  // namespace art

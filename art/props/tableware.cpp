@@ -7,6 +7,11 @@ namespace art {
 
 using namespace paint;
 
+std::uint32_t ColorOf(Meat meat) {
+    constexpr std::uint32_t kColors[] = {kTeal, kSaffron, kRed};
+    return kColors[static_cast<int>(meat)];
+}
+
 Mesh Tray() {
     const auto outline = [](float inset) {
         return RoundedRectangle(vec2(kTraySize.x, kTraySize.z) - 2 * inset, 0.05f - inset, 3);
@@ -29,8 +34,7 @@ Mesh Tray() {
 }
 
 Mesh GrillPlate(Meat meat) {
-    constexpr std::uint32_t kRims[] = {kTeal, kSaffron, kRed};
-    const std::uint32_t rim = kRims[static_cast<int>(meat)];
+    const std::uint32_t rim = ColorOf(meat);
     const Mesh plate = Banded({{{0, 0}, kChina},
                                {{0.085f, 0}, kChina},
                                {{0.123f, 0.021f}, rim},
@@ -101,38 +105,45 @@ Mesh Mug() {
     return cup + Tube(handle, 0.008f, 6).Painted(kTeal);
 }
 
-Mesh MixingBowl(std::uint32_t glaze) {
-    return Banded({{{0, 0}, glaze},
-                   {{0.08f, 0}, glaze},
-                   {{0.082f, 0.012f}, glaze},
-                   {{0.128f, 0.042f}, glaze},
-                   {{0.148f, 0.076f}, kCream},
-                   {{0.153f, 0.09f}, glaze},
-                   {{0.158f, 0.112f}, kCream},
-                   {{0.163f, 0.122f}, kCream},
-                   {{0.151f, 0.124f}, kCream},
-                   {{0.14f, 0.078f}, kCream},
-                   {{0.118f, 0.046f}, kCream},
-                   {{0.07f, 0.022f}, kCream},
-                   {{0, 0.02f}}},
-                  28);
+Mesh MixingBowl(Meat meat) {
+    constexpr float kBandHeight = 0.088f, kBandRadius = 0.15f, kBandFlare = 0.32f;
+    const std::uint32_t glaze = ColorOf(meat);
+    const Mesh bowl = Banded({{{0, 0}, glaze},
+                              {{0.08f, 0}, glaze},
+                              {{0.082f, 0.012f}, glaze},
+                              {{0.124f, 0.038f}, glaze},
+                              {{0.142f, 0.064f}, kCream},
+                              {{0.1575f, 0.112f}, glaze},
+                              {{0.163f, 0.122f}, glaze},
+                              {{0.151f, 0.124f}, kCream},
+                              {{0.138f, 0.078f}, kCream},
+                              {{0.116f, 0.046f}, kCream},
+                              {{0.07f, 0.022f}, kCream},
+                              {{0, 0.02f}}},
+                             28);
+    const Mesh name = Print(meat == Meat::kebab ? "KEBAB" : "TIKKA", 0.034f, 1, kCharcoal).Edited([](Vertex& v) {
+        v.position.z += kBandFlare * v.position.y;
+    });
+    return bowl + Wrapped(name, kBandRadius).Moved({0, kBandHeight, 0});
 }
 
 Mesh MarinadePan() {
-    constexpr std::uint32_t kEnamel = 0xa9c4cc;
-    return Banded({{{0, 0}, kRed},
-                   {{0.21f, 0}, kRed},
-                   {{0.229f, 0.05f}, kRed},
-                   {{0.236f, 0.058f}, kRed},
-                   {{0.222f, 0.06f}, kEnamel},
-                   {{0.21f, kPanFloor}, kEnamel},
-                   {{0, kPanFloor}}},
-                  32) +
-           Torus(0.04f, 0.007f, 10, 5)
-               .Filtered([](vec3 center, vec3) { return center.z > 0; })
-               .Painted(kBrass)
-               .Moved({0, 0.052f, 0.228f})
-               .Around(2);
+    constexpr std::uint32_t kEnamel = 0xb9d2d6;
+    const std::uint32_t rim = ColorOf(Meat::chop);
+    const Mesh pan = Banded({{{0, 0}, rim},
+                             {{0.21f, 0}, rim},
+                             {{0.229f, 0.05f}, rim},
+                             {{0.236f, 0.058f}, rim},
+                             {{0.222f, 0.06f}, kChina},
+                             {{0.21f, kPanFloor}, kEnamel},
+                             {{0.18f, kPanFloor}, rim},
+                             {{0.172f, kPanFloor}, kEnamel},
+                             {{0, kPanFloor}}},
+                            32);
+    const Mesh handle =
+        Torus(0.045f, 0.008f, 10, 5).Filtered([](vec3 center, vec3) { return center.x > 0; }).Painted(kBrass);
+    return pan + handle.Moved({0.225f, 0.052f, 0}).Around(2) +
+           LaidFlat(Print("CHOPS", 0.05f, 1, rim)).Moved({0, kPanFloor, 0});
 }
 
 }  // namespace art

@@ -11,8 +11,10 @@ constexpr vec3 kTraySize{0.8f, 0.03f, 0.55f};
 constexpr float kPlateFloor = 0.012f;
 constexpr float kPanFloor = 0.03f;
 
+/// The sRGB colour that a meat's bowl, skewers and plates share.
+std::uint32_t ColorOf(Meat meat);
+
 Mesh Tray();
-/// Each meat has a rim of its own colour.
 Mesh GrillPlate(Meat meat);
 Mesh SaladBowl();
 Mesh BreadBasket();
@@ -23,7 +25,8 @@ Mesh TumblerTrim();
 Material GlassMaterial();
 Mesh Mug();
 
-Mesh MixingBowl(std::uint32_t glaze);
+/// For kebab or tikka.
+Mesh MixingBowl(Meat meat);
 /// Shallow, so that the chops in it can be seen and reached from the side.
 Mesh MarinadePan();
 

@@ -10,7 +10,7 @@ constexpr float kIconFieldOfView = 22;
 constexpr float kFrameMargin = 1.08f;
 constexpr int kMostLayers = 12;
 /// Brightness above this is eased towards white instead of clipping.
-constexpr float kShoulder = 0.75f;
+constexpr float kShoulder = 0.7f;
 
 /// Right, up and backward.
 glm::mat3 ViewAxes(vec3 toViewer) {

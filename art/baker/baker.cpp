@@ -9,7 +9,7 @@ namespace art {
 namespace {
 
 /// Light that comes from nowhere, by day and by night. It keeps shade cheerful; too much flattens the town.
-constexpr Color kFill[] = {{0.15f, 0.13f, 0.12f}, {0.022f, 0.026f, 0.05f}};
+constexpr Color kFill[] = {{0.14f, 0.14f, 0.155f}, {0.016f, 0.024f, 0.06f}};
 /// Metres. A ray that ends sooner brings less of the fill, which leaves soft shadow in corners.
 constexpr float kFillDistance = 1.2f;
 /// The light assumed on surfaces without a lightmap, and on those that no open texel is near.
@@ -17,9 +17,9 @@ constexpr Color kUnknownLight[] = {Color(0.35f), Color(0.06f)};
 /// The share of a double-sided surface's brightness that shows on its shaded side, as through cloth.
 constexpr float kTranslucency = 0.6f;
 /// Bounced light takes on only this much of a surface's hue; all of it would dye whole rooms.
-constexpr float kColorBleed = 0.75f;
+constexpr float kColorBleed = 0.6f;
 /// How much brighter a glowing surface is to its surroundings than to the eye.
-constexpr float kEmissionGain = 2;
+constexpr float kEmissionGain = 1.3f;
 constexpr float kBuriedShare = 0.3f;
 
 Color BounceAlbedo(const Scene& scene, const Spot& spot) {
@@ -31,7 +31,7 @@ Color BounceAlbedo(const Scene& scene, const Spot& spot) {
 
 Baker::Baker(const Scene& scene, const Quality& quality) : scene_(scene), atlas_(scene) {
     FindBuriedSpots(quality.buriedRays);
-    const std::vector<Glow> direct = Gather(&Baker::Direct, quality.shadowRays * kSpotsPerTexel, 0);
+    const std::vector<Glow> direct = Gather(&Baker::Direct, quality.shadowRays, 0);
     Combine(direct, std::vector<Glow>(direct.size()));
     for (int bounce = 1; bounce <= quality.bounces; ++bounce) {
         const bool last = bounce == quality.bounces;

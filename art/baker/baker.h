@@ -10,7 +10,7 @@ namespace art {
 /// Rays spent on each texel, or each side of a probe.
 struct Quality {
     int buriedRays;  ///< For each of a texel's spots.
-    int shadowRays;  ///< For each spot and light.
+    int shadowRays;  ///< For each light.
     int bounces;
     int bounceRays;
     int finalRays;

@@ -1,30 +1,29 @@
-// Bakes the town's light by day and by night: lightmaps, probes for moving things, and the skies.
+// Bakes the town's light by day and by night: lightmaps, and probes for moving things.
 
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "baker/probes.h"
 #include "kit/glb.h"
-#include "lighting/sky.h"
 #include "tracer/baked.h"
 
 namespace art {
 namespace {
 
 constexpr Quality kFull{.buriedRays = 8,
-                        .shadowRays = 4,
+                        .shadowRays = 12,
                         .bounces = 4,
-                        .bounceRays = 8,
-                        .finalRays = 160,
+                        .bounceRays = 6,
+                        .finalRays = 112,
                         .denoisePasses = 2,
                         .probeRays = 96};
 constexpr Quality kDraft{.buriedRays = 3,
-                         .shadowRays = 1,
+                         .shadowRays = 2,
                          .bounces = 3,
                          .bounceRays = 1,
-                         .finalRays = 12,
+                         .finalRays = 6,
                          .denoisePasses = 3,
-                         .probeRays = 16};
+                         .probeRays = 8};
 
 /// Where things can move: within the colliders that close the world.
 Bounds PlayArea(const Model& town) {
@@ -56,8 +55,8 @@ void WriteDescription(const ProbeGrid& probes, const std::filesystem::path& file
     const nlohmann::json description{
         {"slots", 1},
         {"probes", {{"origin", list(probes.origin)}, {"spacing", list(probes.spacing)}, {"count", list(probes.count)}}},
-        {"day", {{"fog", list(Haze(false))}}},
-        {"night", {{"fog", list(Haze(true))}}}};
+        {"day", {{"fog", list(Afternoon().haze)}}},
+        {"night", {{"fog", list(Night().haze)}}}};
     const std::string text = description.dump(2);
     WriteFile(file, std::vector<unsigned char>(text.begin(), text.end()));
 }
@@ -70,10 +69,8 @@ void Bake(const std::filesystem::path& assets, const Quality& quality) {
     WriteDescription(probes, assets / "lighting/lighting.json");
     std::vector<std::jthread> writers;
     for (const int time : {kDay, kNight}) {
-        const bool night = time == kNight;
-        probes.images[time].WritePng(LightingFile(assets, night, "probes"), Encoding::raw);
+        probes.images[time].WritePng(LightingFile(assets, time == kNight, "probes"), Encoding::raw);
         writers.emplace_back([&, time] { WriteLightmaps(baker, time, assets); });
-        writers.emplace_back([&, night] { PaintSky(night).WritePng(LightingFile(assets, night, "sky")); });
     }
 }
 

@@ -7,8 +7,10 @@ namespace {
 constexpr float kRayClearance = 0.001f;
 /// Square metres added to a lamp's distance, so that the wall beside it does not burn out.
 constexpr float kLampSoftening = 0.6f;
-/// A lamp's light ends where this share of its intensity is left, about 14 m away.
-constexpr float kLampCutoff = 0.005f;
+/// A lamp's light ends where this share of its intensity is left, about 9 m away.
+constexpr float kLampCutoff = 0.012f;
+/// Lamps have shades and lids: this share of their light goes straight up.
+constexpr float kLampUplight = 0.25f;
 constexpr int kBounces = 3;
 
 vec3 OnDisc(vec3 axis, vec2 sample) {
@@ -48,12 +50,13 @@ Environment Studio(vec3 toViewer) {
 }
 
 Environment Afternoon() {
-    return {.toSun = glm::normalize(vec3(-0.5f, 0.7f, 0.5f)),
-            .sun = {1.2f, 0.98f, 0.68f},
+    return {.toSun = glm::normalize(vec3(-0.58f, 0.72f, 0.38f)),
+            .sun = {1.65f, 1.32f, 0.86f},
             .sunRadius = 0.02f,
-            .zenith = {0.52f, 0.64f, 0.92f},
-            .horizon = {0.85f, 0.82f, 0.85f},
-            .ground = {0.4f, 0.36f, 0.28f}};
+            .zenith = {0.68f, 0.8f, 1.1f},
+            .horizon = {1.1f, 1.05f, 1.05f},
+            .ground = {0.4f, 0.36f, 0.28f},
+.haze = {0.69f, 0.72f, 0.74f}};
 }
 
 Environment Night() {
@@ -63,7 +66,8 @@ Environment Night() {
             .zenith = {0.055f, 0.085f, 0.22f},
             .horizon = {0.08f, 0.1f, 0.22f},
             .ground = {0.02f, 0.025f, 0.05f},
-            .night = true};
+            .haze = {0.025f, 0.04f, 0.17f},
+.night = true};
 }
 
 Receiver ReceiverAt(const Scene& scene, const Spot& spot, bool behind) {
@@ -87,7 +91,10 @@ float SunShare(const Scene& scene, const Environment& environment, const Receive
 float LampFalloff(const PlacedLamp& lamp, const Receiver& receiver) {
     const vec3 toLamp = lamp.position - receiver.position;
     const float spread = 1 / (glm::dot(toLamp, toLamp) + kLampSoftening) - kLampCutoff;
-    return spread > 0 ? spread * std::max(glm::dot(receiver.normal, Direction(toLamp)), 0.f) : 0;
+    if (spread <= 0) return 0;
+    const vec3 from = Direction(toLamp);
+    const float shade = glm::mix(kLampUplight, 1.f, glm::smoothstep(-0.35f, 0.7f, from.y));
+    return spread * shade * std::max(glm::dot(receiver.normal, from), 0.f);
 }
 
 bool SeesLamp(const Scene& scene, const PlacedLamp& lamp, const Receiver& receiver, vec2 sample) {

@@ -14,6 +14,7 @@ struct Environment {
     Color zenith;
     Color horizon;
     Color ground;
+    Color haze{0};  ///< The sky as painted at the horizon, which distant things fade into.
     bool night = false;
 
     Color SkyLight(vec3 direction) const;

@@ -6,7 +6,7 @@
 namespace art {
 namespace {
 
-constexpr Quality kQuick{.buriedRays = 6, .shadowRays = 1, .bounces = 1, .finalRays = 16, .denoisePasses = 2};
+constexpr Quality kQuick{.buriedRays = 6, .shadowRays = 4, .bounces = 1, .finalRays = 16, .denoisePasses = 2};
 
 /// A shut, black room, 2 m wide inside and with walls 0.3 m thick, that stands on one sheet of sunlit ground.
 Model RoomInTheSun() {

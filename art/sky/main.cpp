@@ -1,6 +1,6 @@
-#include "lighting/sky.h"
+// Paints the two skies: clouds and the sun, and stars and the moon.
 
-#include "tracer/picture.h"
+#include "tracer/baked.h"
 
 namespace art {
 namespace {
@@ -9,7 +9,7 @@ constexpr int kWidth = 3072;
 constexpr int kClouds = 34;
 constexpr int kPuffsPerCloud = 13;
 constexpr float kStarCells = 70;
-constexpr float kMoonRadius = 0.04f;
+constexpr float kDiscRadius = 0.04f;
 
 struct Palette {
     Color zenith, middle, horizon, halo, cloudLit, cloudShade;
@@ -17,8 +17,8 @@ struct Palette {
 };
 
 Palette PaletteFor(bool night) {
-    if (night) return {Hex(0x0a1233), Hex(0x14235a), Hex(0x323f7c), Hex(0x46598f), Hex(0x4d5c96), Hex(0x202c60), 0.8f};
-    return {Hex(0x3f8ade), Hex(0x7dbdf0), Hex(0xf3e6d0), Hex(0xd9b878), Hex(0xfffaf0), Hex(0xc3cde8), 1};
+    if (night) return {Hex(0x0a1233), Hex(0x14235a), Night().haze, Hex(0x46598f), Hex(0x4d5c96), Hex(0x202c60), 0.8f};
+    return {Hex(0x3f8ade), Hex(0x7dbdf0), Afternoon().haze, Hex(0xd9b878), Hex(0xfffaf0), Hex(0xc3cde8), 1};
 }
 
 /// A heap of round puffs on a flat base, measured in radians around and above the horizon.
@@ -85,13 +85,7 @@ Color OverSun(Color sky, vec3 direction, const Environment& environment, const P
     const float seas = environment.night ? glm::smoothstep(-0.1f, 0.35f, Fractal(direction * 38.f, 3)) : 0;
     const Color disc = glm::mix(Hex(0xfffbe8), Hex(0xcfd3d8), seas);
     return glm::mix(disc, sky,
-                    glm::smoothstep(kMoonRadius * 0.95f, kMoonRadius * (environment.night ? 1 : 2), distance));
-}
-
-}  // namespace
-
-Color Haze(bool night) {
-    return Gradient({1, 0.04f, 0}, PaletteFor(night));
+                    glm::smoothstep(kDiscRadius * 0.95f, kDiscRadius * (environment.night ? 1 : 2), distance));
 }
 
 Image PaintSky(bool night) {
@@ -110,4 +104,9 @@ Image PaintSky(bool night) {
     });
 }
 
+}  // namespace
 }  // namespace art
+
+int main(int, char** argv) {
+    for (const bool night : {false, true}) art::PaintSky(night).WritePng(art::LightingFile(argv[1], night, "sky"));
+}

@@ -56,7 +56,7 @@ Environment Afternoon() {
             .zenith = {0.68f, 0.8f, 1.1f},
             .horizon = {1.1f, 1.05f, 1.05f},
             .ground = {0.4f, 0.36f, 0.28f},
-.haze = {0.69f, 0.72f, 0.74f}};
+            .haze = {0.69f, 0.72f, 0.74f}};
 }
 
 Environment Night() {
@@ -67,7 +67,7 @@ Environment Night() {
             .horizon = {0.08f, 0.1f, 0.22f},
             .ground = {0.02f, 0.025f, 0.05f},
             .haze = {0.025f, 0.04f, 0.17f},
-.night = true};
+            .night = true};
 }
 
 Receiver ReceiverAt(const Scene& scene, const Spot& spot, bool behind) {

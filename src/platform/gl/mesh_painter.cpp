@@ -8,6 +8,7 @@
 
 #include "engine/graphics/mesh_renderer.h"
 #include "platform/gl/mesh_shaders.h"
+#include "platform/gl/renderer.h"
 
 namespace ember::gl {
 namespace {
@@ -123,9 +124,12 @@ void MeshPainter::DrawSilhouettes(const WorldView& view, const OutlineDraw& outl
 Program& MeshPainter::UseProgram(std::string defines, const WorldView& view, const MeshDraw& draw) {
     static const std::string kConstants =
         fmt::format("#define MAX_JOINTS {}\n#define OUTLINE_COPIES {}\n", MeshRenderer::kMaxJoints, kOutlineCopies);
+    // Centroid sampling keeps a triangle's edge pixels inside its own lightmap texels, but Mesa's software driver
+    // misplaces the centroid and draws dark dashes.
+    static const char* const kCentroid = IsSoftwareDriver() ? "#define CENTROID\n" : "#define CENTROID centroid\n";
     if (!draw.joints.empty()) defines += "#define SKIN\n";
     const auto [entry, isNew] =
-        programs_.try_emplace(defines, kMeshVertexShader, kMeshFragmentShader, kConstants + defines);
+        programs_.try_emplace(defines, kMeshVertexShader, kMeshFragmentShader, kConstants + kCentroid + defines);
     Program& program = entry->second;
     program.Use();
     if (isNew) {

@@ -30,7 +30,7 @@ uniform mat4 joints[MAX_JOINTS];
 
 out vec4 vColor;
 out vec2 vUv;
-centroid out vec2 vLightmapUv;
+CENTROID out vec2 vLightmapUv;
 out float vFog;
 out vec3 vNormal;
 out vec3 vToEye;
@@ -96,7 +96,7 @@ uniform float sharpness;
 
 in vec4 vColor;
 in vec2 vUv;
-centroid in vec2 vLightmapUv;
+CENTROID in vec2 vLightmapUv;
 in float vFog;
 in vec3 vNormal;
 in vec3 vToEye;

@@ -9,6 +9,7 @@
 #include "game/ads_mediation/advert_objects.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"
+#include "support/touch_screen.h"
 
 namespace ember {
 namespace {
@@ -52,9 +53,7 @@ struct Launch {
 
     void Tap(std::string_view name) {
         ASSERT_TRUE(Shows(name)) << name;
-        const Vec2 position = app.GetScene().TryFind(name)->Get<Widget>().ScreenRect().Center();
-        for (const TouchPhase phase : {TouchPhase::began, TouchPhase::ended})
-            Input::Push(TouchEvent{0, phase, position});
+        TapAt(CenterOf(*app.GetScene().TryFind(name)));
         Wait(0.5f);
     }
 

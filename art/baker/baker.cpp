@@ -9,7 +9,7 @@ namespace art {
 namespace {
 
 /// Light that comes from nowhere, by day and by night. It keeps shade cheerful; too much flattens the town.
-constexpr Color kFill[] = {{0.14f, 0.14f, 0.155f}, {0.016f, 0.024f, 0.06f}};
+constexpr Color kFill[] = {{0.14f, 0.14f, 0.155f}, {0.01f, 0.02f, 0.06f}};
 /// Metres. A ray that ends sooner brings less of the fill, which leaves soft shadow in corners.
 constexpr float kFillDistance = 1.2f;
 /// The light assumed on surfaces without a lightmap, and on those that no open texel is near.
@@ -19,7 +19,7 @@ constexpr float kTranslucency = 0.6f;
 /// Bounced light takes on only this much of a surface's hue; all of it would dye whole rooms.
 constexpr float kColorBleed = 0.6f;
 /// How much brighter a glowing surface is to its surroundings than to the eye.
-constexpr float kEmissionGain = 1.3f;
+constexpr float kEmissionGain = 1.1f;
 constexpr float kBuriedShare = 0.3f;
 
 Color BounceAlbedo(const Scene& scene, const Spot& spot) {

@@ -3,7 +3,7 @@
 namespace art::town {
 namespace {
 
-constexpr Color kFlameLight(1, 0.66f, 0.33f);
+constexpr Color kFlameLight(1, 0.6f, 0.25f);
 constexpr Color kRoomLight(1, 0.96f, 0.9f);
 
 Mesh FourSided(const Outline& profile) {

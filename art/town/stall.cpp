@@ -150,7 +150,7 @@ void BuildStall(const Site& town) {
                     .height = 3};
     const Site kitchen = BuildRoom(site, "kitchen", room, kLotHalfWidth);
     AddKitchenFurniture(kitchen.Area());
-    for (const float x : {-2.1f, 0.f, 2.1f}) Pendant(kitchen.At({x, room.height, -2.45f}), kEmber, 2.1f);
+    for (const float x : {-2.1f, 0.f, 2.1f}) Pendant(kitchen.At({x, room.height, -2.45f}), kEmber, 3);
 
     Exterior(site, room);
     Shutter(site);

@@ -50,8 +50,8 @@ Environment Studio(vec3 toViewer) {
 }
 
 Environment Afternoon() {
-    return {.toSun = glm::normalize(vec3(-0.58f, 0.72f, 0.38f)),
-            .sun = {1.65f, 1.32f, 0.86f},
+    return {.toSun = glm::normalize(vec3(-0.52f, 0.75f, 0.41f)),
+            .sun = {1.5f, 1.17f, 0.72f},
             .sunRadius = 0.02f,
             .zenith = {0.68f, 0.8f, 1.1f},
             .horizon = {1.1f, 1.05f, 1.05f},
@@ -61,10 +61,10 @@ Environment Afternoon() {
 
 Environment Night() {
     return {.toSun = glm::normalize(vec3(0.72f, 0.6f, 0.25f)),
-            .sun = {0.07f, 0.1f, 0.19f},
+            .sun = {0.04f, 0.07f, 0.17f},
             .sunRadius = 0.03f,
-            .zenith = {0.055f, 0.085f, 0.22f},
-            .horizon = {0.08f, 0.1f, 0.22f},
+            .zenith = {0.035f, 0.07f, 0.24f},
+            .horizon = {0.05f, 0.08f, 0.24f},
             .ground = {0.02f, 0.025f, 0.05f},
             .haze = {0.025f, 0.04f, 0.17f},
             .night = true};

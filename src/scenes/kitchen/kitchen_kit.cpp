@@ -1,22 +1,12 @@
 #include "scenes/kitchen/kitchen_kit.h"
 
 #include "engine/animation/animator.h"
-#include "engine/graphics/mesh_renderer.h"
-#include "engine/graphics/outline.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/game_items.h"
-#include "scenes/catalogue.h"
 
 namespace ember {
 namespace {
-
-void MakeTappable(InteractableObjects& thing, std::string_view key) {
-    thing.itemProps = &Item(key);
-    thing.objectLayer = Layer::items;
-    thing.Object().SetLayer(Layer::items);
-    thing.Object().Add<Outline>().SetEnabled(false);
-}
 
 void AddPreRequisite(Machines& machine, Indicator& spot, std::string name, bool usedUp) {
     spot.machine = machine;
@@ -31,15 +21,8 @@ void AddPreRequisite(Machines& machine, Indicator& spot, std::string name, bool 
 KitchenKit::KitchenKit(SceneObject& root)
     : root_(root), model_(LoadModel("models/kitchen.glb")), ghost_(MakeGhostMaterial()) {}
 
-void KitchenKit::MakeSpot(Indicator& spot, std::string_view key) const {
-    MakeTappable(spot, key);
-    spot.Object().tag = Tag::indicator;
-    spot.Object().SetLayer(Layer::spots);
-    SetMaterialInChildren(spot.Object(), ghost_);
-}
-
 void KitchenKit::MakeCarried(KitchenItem& item, std::string_view key, const Grip& grip, SpotList spots) {
-    MakeTappable(item, key);
+    MakeTappable(item, key, Layer::items);
     item.Object().Add<RigidBody>();
     item.indicator = std::move(spots);
     item.pickedAngle = grip.angle;
@@ -52,7 +35,7 @@ void KitchenKit::MakeCarried(KitchenItem& item, std::string_view key, const Grip
 
 void KitchenKit::MakeMachine(Machines& machine, std::string_view sound) {
     SceneObject& object = machine.Object();
-    MakeTappable(machine, object.name);
+    MakeTappable(machine, object.name, Layer::items);
     machine.processingItems = object.Find("working");
     machine.machineSound = LoadClip(sound);
     machine.machineIntractButtonSound = LoadClip("click");
@@ -85,10 +68,6 @@ void Consumes(Machines& machine, const KitchenItem& goods, std::string name) {
 
 void Needs(Machines& machine, Indicator& spot, std::string name) {
     AddPreRequisite(machine, spot, std::move(name), false);
-}
-
-std::string Numbered(std::string_view stem, int number) {
-    return std::string(stem) + "_" + std::to_string(number);
 }
 
 }  // namespace ember

@@ -7,6 +7,7 @@
 #include "engine/graphics/model.h"
 #include "game/kitchen/machines/machines.h"
 #include "game/kitchen/spots/indicator.h"
+#include "scenes/catalogue.h"
 
 namespace ember {
 
@@ -52,7 +53,7 @@ public:
     template <class T>
     T& Spot(std::string_view node, std::string_view key) const {
         T& spot = Node(node).Add<T>();
-        MakeSpot(spot, key);
+        MakeSpot(spot, key, ghost_);
         return spot;
     }
 
@@ -89,7 +90,6 @@ public:
     static void MakeCarried(KitchenItem& item, std::string_view key, const Grip& grip, SpotList spots);
 
 private:
-    void MakeSpot(Indicator& spot, std::string_view key) const;
     void MakeMachine(Machines& machine, std::string_view sound);
     void AddGoods(KitchenItem& item);
 
@@ -102,8 +102,5 @@ private:
 void Consumes(Machines& machine, const KitchenItem& goods, std::string name);
 /// The machine's next prerequisite is whatever goes on this spot, and stays.
 void Needs(Machines& machine, Indicator& spot, std::string name);
-
-/// The name of one of a row of nodes: "mug_2".
-std::string Numbered(std::string_view stem, int number);
 
 }  // namespace ember

@@ -1,0 +1,45 @@
+#include "scenes/town/town.h"
+
+#include "game/core/door_open.h"
+#include "game/core/ids.h"
+#include "game/core/trigger_detecter.h"
+#include "scenes/catalogue.h"
+#include "scenes/game_scene.h"
+
+namespace ember {
+namespace {
+
+constexpr float kInward = 95;  ///< Degrees.
+constexpr float kOutward = -100;
+constexpr float kDoorSpeed = 5;
+constexpr float kShutterRolledUp = 0.06f;
+
+DoorOpen& AddDoor(const GameScene& game, std::string_view node, float openAngle, std::string_view key = "door") {
+    auto& door = game.town.Find(node).Add<DoorOpen>();
+    door.itemProps = &Item(key);
+    door.doorOpenAngle = openAngle;
+    door.smooth = kDoorSpeed;
+    door.doorSound = LoadClip("door_open");
+    return door;
+}
+
+}  // namespace
+
+void BuildDoors(GameScene& game) {
+    AddDoor(game, "home_door", kInward).Object().tag = Tag::houseDoor;
+    AddDoor(game, "butcher_door", kInward).Object().tag = Tag::butcherDoor;
+    for (const char* node : {"grocery_door", "veggie_door"}) {
+        game.lockedDoors.emplace_back(AddDoor(game, node, kInward))->isLock = true;
+    }
+    AddDoor(game, "stall_door", kOutward);
+
+    DoorOpen& gate = AddDoor(game, "stall_gate", kInward);
+    for (const char* node : {"gate_trigger_0", "gate_trigger_1"})
+        game.town.Find(node).Add<TriggerDetecter>().door = gate;
+
+    DoorOpen& window = AddDoor(game, "stall_window", kShutterRolledUp, "window");
+    window.isWindow = true;
+    window.doorCloseAngle = 1;
+}
+
+}  // namespace ember

@@ -11,10 +11,10 @@ namespace art {
 namespace {
 
 constexpr Quality kFull{.buriedRays = 8,
-                        .shadowRays = 12,
-                        .bounces = 4,
+                        .shadowRays = 24,
+                        .bounces = 5,
                         .bounceRays = 6,
-                        .finalRays = 112,
+                        .finalRays = 144,
                         .denoisePasses = 2,
                         .probeRays = 96};
 constexpr Quality kDraft{.buriedRays = 3,

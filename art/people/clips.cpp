@@ -80,7 +80,7 @@ Posture Sit(const Skeleton& skeleton, float phase) {
     Posture posture = Seated(skeleton);
     const float glance = During(phase, 0.1f, 0.4f, 0.1f) - During(phase, 0.55f, 0.85f, 0.1f);
     posture.chestTurn += vec3(1.2f * Wave(phase, 2), 5 * glance, 0);
-    posture.headTurn = {0, 24 * glance, 3 * glance};
+    posture.headTurn = {7, 24 * glance, 3 * glance};
     posture.toesUp[0] = 14 * std::max(Wave(phase, 8), 0.f) * During(phase, 0.3f, 0.9f, 0.05f);
     posture.eyesOpen = Blink(phase, 0.42f) * Blink(phase, 0.88f);
     return posture;
@@ -90,7 +90,7 @@ Posture Eat(const Skeleton& skeleton, float phase) {
     Posture posture = Seated(skeleton);
     const float lift = During(phase, 0.05f, 0.7f, 0.25f), chew = During(phase, 0.42f, 1, 0.08f);
     posture.chestTurn.x = -13 + 4 * lift;
-    posture.headTurn.x = -8 + 12 * lift + 1.5f * chew * Wave(phase, 6);
+    posture.headTurn.x = -2 + 8 * lift + 1.5f * chew * Wave(phase, 6);
     posture.hands = {glm::mix(vec3(0.08f, 0.86f, -0.43f), vec3(0.03f, 1.13f, -0.25f), lift), vec3(-0.2f, 0.8f, -0.38f)};
     posture.smile = 0.6f + 0.7f * During(phase, 0.12f, 0.42f, 0.12f) + 0.25f * chew * Wave(phase, 6);
     posture.eyesOpen = 1 - 0.8f * During(phase, 0.45f, 0.8f, 0.06f);

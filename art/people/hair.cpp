@@ -43,7 +43,7 @@ Mesh Curls() {
 }
 
 Mesh Ponytail() {
-    const vec3 tie = OnHead({180, 35}, 1.05f);
+    const vec3 tie = OnHead({180, 16}, 1.02f);
     const Path path =
         Spline({tie, tie + vec3(0, 0.02f, 0.08f), tie + vec3(0, -0.1f, 0.13f), tie + vec3(0, -0.3f, 0.09f)}, 2);
     return Sweep(Circle(0.055f, 8), path, [](float t) { return 0.45f + 2.6f * t - 3 * t * t; });

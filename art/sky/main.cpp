@@ -28,7 +28,8 @@ struct Cloud {
     std::vector<vec3> puffs;  ///< Centre and radius, in units of the size.
 };
 
-std::vector<Cloud> ScatterClouds() {
+/// They keep clear of the sun or the moon.
+std::vector<Cloud> ScatterClouds(vec3 toSun) {
     Random random(11);
     std::vector<Cloud> clouds;
     for (int i = 0; i < kClouds; ++i) {
@@ -38,7 +39,8 @@ std::vector<Cloud> ScatterClouds() {
             const float along = 2.f * puff / (kPuffsPerCloud - 1) - 1, bulk = 1 - along * along * 0.8f;
             cloud.puffs.push_back({along, bulk * random.Range(0.02f, 0.36f), bulk * random.Range(0.14f, 0.3f) + 0.05f});
         }
-        clouds.push_back(cloud);
+        const vec3 direction = SkyDirection({cloud.base.x / kTau, 0.5f - height / kPi});
+        if (glm::distance(direction, toSun) > 1.5f * cloud.size) clouds.push_back(cloud);
     }
     return clouds;
 }
@@ -91,7 +93,7 @@ Color OverSun(Color sky, vec3 direction, const Environment& environment, const P
 Image PaintSky(bool night) {
     const Palette palette = PaletteFor(night);
     const Environment environment = night ? Night() : Afternoon();
-    const std::vector<Cloud> clouds = ScatterClouds();
+    const std::vector<Cloud> clouds = ScatterClouds(environment.toSun);
     return Image::Painted(kWidth, kWidth / 2, [&](vec2 uv) {
         const vec3 direction = SkyDirection(uv);
         Color sky = Gradient(direction, palette);

@@ -60,7 +60,7 @@ Environment Afternoon() {
 }
 
 Environment Night() {
-    return {.toSun = glm::normalize(vec3(0.72f, 0.6f, 0.25f)),
+    return {.toSun = glm::normalize(vec3(0.86f, 0.47f, 0.16f)),
             .sun = {0.04f, 0.07f, 0.17f},
             .sunRadius = 0.03f,
             .zenith = {0.035f, 0.07f, 0.24f},

@@ -9,6 +9,8 @@ constexpr float kIconFieldOfView = 22;
 /// How much wider a framed picture is than its subject.
 constexpr float kFrameMargin = 1.08f;
 constexpr int kMostLayers = 12;
+/// A baked picture takes few samples, so the doors and props in it need more paths for each.
+constexpr int kPathsAmongBaked = 12;
 /// Brightness above this is eased towards white instead of clipping.
 constexpr float kShoulder = 0.7f;
 
@@ -32,6 +34,13 @@ Color Highlight(const Scene& scene, const Shot& shot, const Receiver& receiver, 
     return shot.environment.sun * shine * SunShare(scene, shot.environment, receiver, RandomSample(random));
 }
 
+Color TracedLight(const Scene& scene, const Shot& shot, const Receiver& receiver, Random& random) {
+    const int paths = shot.lightmap ? kPathsAmongBaked : 1;
+    Color sum(0);
+    for (int i = 0; i < paths; ++i) sum += TracePath(scene, shot.environment, receiver, random);
+    return sum / float(paths);
+}
+
 /// The colour and opacity of the surface that a ray hit.
 vec4 Shade(const Scene& scene, const Shot& shot, const Hit& hit, Random& random) {
     const Material& material = scene.MaterialOf(hit.spot.triangle);
@@ -43,8 +52,8 @@ vec4 Shade(const Scene& scene, const Shot& shot, const Hit& hit, Random& random)
 
     const Receiver receiver = ReceiverAt(scene, hit.spot, hit.behind);
     const bool baked = shot.lightmap && scene.IsLightmapped(hit.spot.triangle);
-    Color color = vec3(albedo) * (baked ? vec3(shot.lightmap->Sample(vertex.lightmapUv))
-                                        : TracePath(scene, shot.environment, receiver, random));
+    Color color = vec3(albedo) *
+                  (baked ? vec3(shot.lightmap->Sample(vertex.lightmapUv)) : TracedLight(scene, shot, receiver, random));
     color += Highlight(scene, shot, receiver, material.roughness, random);
     if (shot.environment.Glows(material)) {
         const Texture& map = material.emissionTexture;

@@ -20,6 +20,7 @@ std::vector<GameItems> LoadGameItems() {
         goods.id = entry.Int("id");
         goods.coins = entry.Int("price");
         entry.Require(goods.coins > 0, "price", "be above 0");
+        goods.soldAt = entry.String("sold_at");
         goods.icon = LoadTexture("pictures/items/" + goods.key + ".png");
         goods.BuyableItemsSorting = static_cast<int>(items.size());
         items.push_back(std::move(goods));

@@ -14,6 +14,7 @@ struct GameItems {
     std::string ObjectName;  ///< What the player reads.
     int id = -1;             ///< Stock, carts and machine prerequisites are keyed by it.
     int coins = 0;           ///< Shop price of one unit.
+    std::string soldAt;      ///< The shop, as the recipe book names it.
     Sprite icon;
     int BuyableItemsSorting = -1;  ///< For goods, their place in GameController::ShopBuyItems.
     int menuItemsId = Dish::none;  ///< For a dish's container, the dish.

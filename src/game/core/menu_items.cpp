@@ -43,6 +43,7 @@ MenuItems ReadDish(const DataTable& entry, int index) {
         .levelOfUnlock = entry.Int("unlock_level"),
         .itemDisplayImg = LoadTexture("pictures/dishes/" + entry.String("key") + ".png"),
         .ingredients = entry.Ints("ingredients"),
+        .hint = entry.String("hint"),
     };
     entry.Require(dish.makingTime > 0, "making_time", "be above 0");
     entry.Require(dish.itemPrice > 0, "price", "be above 0");  // No cash, and the table would never be freed.

@@ -34,6 +34,7 @@ struct MenuItems {
     Ref<ItemRecipie> recipie;
     std::vector<ReceipyStep> receipySteps;
     std::vector<int> ingredients;  ///< The ids of the goods that its recipe page lists.
+    std::string hint;              ///< The recipe in one sentence.
 
     /// Marks the steps whose material is already at hand.
     void CheckPreviosStepDone();

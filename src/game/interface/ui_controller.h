@@ -94,6 +94,8 @@ public:
     Ref<SceneObject> kitchenInventoryPanel;
     std::vector<StockSlot> kitchenInventoryItems;
 
+    static constexpr int kVideoReward = 35;
+
     /// Opens the cart panel on a shop's own cart. By the time `onPaid` runs, the cart holds just what was paid for.
     void OnCheckoutFromShop(ItemCounts& cart, std::function<void()> onPaid);
     void OnPressCancelCartPanel();
@@ -118,6 +120,7 @@ public:
 
     static constexpr float kOrderCardHeight = 78;
     static constexpr float kRecipeHintHeight = 190;
+    static constexpr int kTipReward = 30;
 
     void OnStartDay();
     /// Points the player home, unless an order is still open.

@@ -15,7 +15,6 @@
 namespace ember {
 namespace {
 
-constexpr int kVideoReward = 35;
 constexpr float kCloseButtonDelay = 2;
 constexpr float kReplySeconds = 2;
 

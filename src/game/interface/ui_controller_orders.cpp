@@ -26,7 +26,6 @@ constexpr int kFirstHints = 2;
 constexpr int kOrdersPerHint = 5;
 constexpr int kOrdersForAllHints = 10;
 
-constexpr int kTipReward = 30;
 constexpr float kNoThanksDelay = 2;
 constexpr float kReplySeconds = 2;
 constexpr float kResultsFadeRate = 0.5f;  ///< Per second.

@@ -1,0 +1,37 @@
+#include "scenes/hud/parts.h"
+
+#include "game/localization/localize_text.h"
+
+namespace ember {
+namespace {
+
+constexpr float kWidestMessage = 300;
+
+SceneObject& AddLine(SceneObject& column, std::string name, const std::string& icon = "") {
+    SceneObject& pill =
+        AsPill(AddRow(column, std::move(name), Place::Fit().AtMost(kWidestMessage), {.padding = {14, 6}}));
+    if (!icon.empty()) AddIcon(pill, icon, Place::Square(24));
+    pill.Add<PopIn>();
+    pill.SetActive(false);
+    return pill;
+}
+
+SceneObject& AddWarning(SceneObject& column, std::string name, const std::string& icon, const std::string& english) {
+    SceneObject& line = AddLine(column, std::move(name), icon);
+    line.Get<Image>().color = Palette::chilliDark;
+    AddText(line, english, Place::Fit(), TextLook::light);
+    return line;
+}
+
+}  // namespace
+
+void AddMessages(SceneObject& parent, UIController& ui) {
+    SceneObject& column = AddColumn(parent, "Messages", Place::At(Anchor::bottom, {0, -kHudMargin}), {.spacing = 4});
+    ui.adTimerText =
+        AddValue(AddLine(column, "AdvertCountdown", "video"), "Countdown", Place::Fit(), TextLook::light.Sized(14));
+    ui.boxNotPickedPanel = AddWarning(column, "BoxReminder", "box", "Don't forget your box!");
+    ui.DoorLockedWarning = AddWarning(column, "DoorLocked", "padlock", "This door is locked for now");
+    ui.instructionsText = AddChangingText(AddLine(column, "Message"), Place::Fit(), TextLook::light);
+}
+
+}  // namespace ember

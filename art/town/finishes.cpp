@@ -89,7 +89,7 @@ const Look& LookOf(Finish finish) {
         {Finish::checker, Textured("checker", 256, Checker, 2.4f)},
         {Finish::roof, Textured("roof", 256, RoofTiles, 0)},
         {Finish::joinery, {JoineryMaterial()}},
-        {Finish::streetLamp, {{.name = "lamp_glow", .color = Hex(0xe8dfc4), .emission = {1, 0.72f, 0.32f}}}},
+        {Finish::streetLamp, {{.name = "lamp_glow", .color = Hex(0xf0d898), .emission = {1, 0.55f, 0.14f}}}},
         {Finish::roomLamp, {{.name = "room_lamp", .color = Color(0.2f), .emission = {1, 0.86f, 0.6f}}}},
     };
     return looks.at(finish);

@@ -35,7 +35,7 @@ Texel Window(Joinery look, vec2 uv) {
     if (fromBar < 0.02f) return {Hex(kWhite)};
     const float streak = smoothstep(0.55f, 0.65f, std::sin((uv.x * 0.8f + uv.y) * 9));
     Texel pane{mix(Hex(0x7fb0cf), Hex(0x2c4660), std::sqrt(uv.y)) + 0.05f * streak,
-               mix(Hex(0xffe29a), Hex(0xffb04f), uv.y)};
+               mix(Hex(0xffcc60), Hex(0xf88c28), uv.y)};
     if (BehindDrapes(look, uv)) {
         const float folds = 0.82f + 0.18f * std::sin(look == Joinery::blind ? uv.y * 130 : uv.x * 75);
         const Color cloth = Hex(look == Joinery::redCurtains ? kTerracotta : kCream) * folds;

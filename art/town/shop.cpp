@@ -40,7 +40,7 @@ void Shopfront(const Site& site, const Shop& shop) {
     front += Words(shop.title, {0, (kFascia + kCornice) / 2, 0.11f}, 0.38f, 5, 0xffe9b0);
     front += shop.emblem.Scaled(0.7f).Painted(0xffe9b0).Moved({2.9f, (kFascia + kCornice) / 2, 0.11f}).MirroredX();
     site.Draw(front.Moved({0, 0, kFrontRelief}));
-    for (const float x : {-1.6f, 1.6f}) site.Light({x, 3.4f, 1.2f}, {.color = Hex(0xffd9a0), .night = 1.2f});
+    for (const float x : {-1.6f, 1.6f}) site.Light({x, 3.4f, 1.2f}, {.color = Hex(0xffd9a0), .night = 0.45f});
     HangingSign(site, shop);
 }
 

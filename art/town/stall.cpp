@@ -41,7 +41,7 @@ void NameBoard(const Site& site) {
     const Mesh roundel =
         Extrude(Circle(0.62f, 20), 0.1f).Painted(kEmber) + Extrude(Circle(0.55f, 20), 0.14f).Painted(kCharcoal);
     site.Draw((roundel + Flame().Scaled(0.75f).Moved({0, -0.02f, 0.078f})).Moved({0, 4.95f, 0.04f}));
-    site.Light({0, 4.6f, 1.4f}, {.color = Hex(0xffc890), .night = 3});
+    site.Light({0, 4.6f, 1.4f}, {.color = Hex(0xffc890), .night = 1.1f});
 }
 
 /// One of the low wings that fill the lot on either side of the kitchen.

@@ -31,7 +31,7 @@ void Gatehouse(const Site& site) {
               ClockFace().Moved({0, 7.2f, 0}));
     WallLantern(site.At({-2.05f, 2.9f, 0}));
     WallLantern(site.At({2.05f, 2.9f, 0}));
-    site.Light({0, 6.4f, 2}, {.color = Hex(0xffd9a0), .night = 3.5f});
+    site.Light({0, 6.4f, 2}, {.color = Hex(0xffd9a0), .night = 1.8f});
 
     const Site tower = site.At({0, 0, -kHalf});
     const Mesh flank = Panel({-kHalf, 0}, {kHalf, kWall}, kHalf, kStone).Rotated({0, 90, 0});
@@ -62,7 +62,7 @@ void GardenGate(const Site& site) {
     site.Draw((leaf + Railing({kPier + 0.4f, 0.9f, -0.35f}, {kFacadeLine, 0.9f, -0.35f}, 1.2f, 0.16f) +
                Block({kPier - 0.43f, 2.6f, -0.78f}, {kPier + 0.43f, 2.76f, 0.08f}, kCream, 0.03f))
                   .MirroredX());
-    for (const float side : {-1.f, 1.f}) Lantern(site.At({side * kPier, 2.82f, -0.35f}), 1, 5);
+    for (const float side : {-1.f, 1.f}) Lantern(site.At({side * kPier, 2.82f, -0.35f}), 1, 1.8f);
     Random random(3);
     site.Draw(Tree(random).Scaled(1.15f).Moved({-4.2f, 0, -3.5f}));
     site.Draw(Tree(random, 0xd0c050).Moved({4.6f, 0, -5}));

@@ -39,7 +39,7 @@ void Mast(const Site& site, float x, float anchor) {
 void Gate(const Site& site) {
     const Mesh post = Block({kGateway.Right(), 0, -0.15f}, {kGateway.Right() + 0.3f, 1.1f, 0.15f}, kStone);
     site.Draw(post.MirroredX(), Finish::masonry);
-    for (const float side : {-1.f, 1.f}) Lantern(site.At({side * (kGateway.Right() + 0.15f), 1.14f, 0}), 0.6f, 0.9f);
+    for (const float side : {-1.f, 1.f}) Lantern(site.At({side * (kGateway.Right() + 0.15f), 1.14f, 0}), 0.6f, 0.45f);
     HangDoor(site, "stall_gate", kGateway, 0, Pickets(kGateway.width, kEmber));
     MarkDoorstep(site, "gate", kGateway);
     // A customer holds the gate for only a second, so one on each side keeps it open until they are through.
@@ -100,7 +100,7 @@ void BuildTerrace(const Site& town) {
         Parasol(site.At({side * 5.35f, 0, -1.55f}));
         for (const float x : {2.3f, 5.1f}) site.Draw(FlowerBox(1.5f, kPetrol, random).Moved({side * x, 0.55f, 0.05f}));
     }
-    site.Light({0, 2.8f, -3}, {.color = Hex(0xffd0a0), .night = 3.5f, .radius = 0.5f});
+    site.Light({0, 2.8f, -3}, {.color = Hex(0xffd0a0), .night = 2, .radius = 0.5f});
 }
 
 }  // namespace art::town

@@ -40,7 +40,7 @@ void Shopfront(const Site& site, const Shop& shop) {
     front += Words(shop.title, {0, (kFascia + kCornice) / 2, 0.11f}, 0.38f, 5, 0xffe9b0);
     front += shop.emblem.Scaled(0.7f).Painted(0xffe9b0).Moved({2.9f, (kFascia + kCornice) / 2, 0.11f}).MirroredX();
     site.Draw(front.Moved({0, 0, kFrontRelief}));
-    for (const float x : {-1.6f, 1.6f}) site.Light({x, 3.4f, 1.2f}, {.color = Hex(0xffd9a0), .night = 0.45f});
+    for (const float x : {-1.6f, 1.6f}) site.Light({x, 3.4f, 1.2f}, {.color = Hex(0xffd9a0), .night = 0.9f});
     HangingSign(site, shop);
 }
 
@@ -97,7 +97,7 @@ Site BuildShop(const Site& site, const Shop& shop) {
     MarkDoorstep(site, shop.name, doorway);
     RoomTrigger(site, shop.room, shop.name + "_trigger");
     for (const float x : {-1.7f, 1.7f}) {
-        for (const float z : {-1.9f, -4.3f}) Pendant(inside.At({x, shop.room.height, z}), shop.paint, 1.8f);
+        for (const float z : {-1.9f, -4.3f}) Pendant(inside.At({x, shop.room.height, z}), shop.paint, 3);
     }
     inside.Draw(Block({-0.6f, 0, -1.2f}, {0.6f, 0.012f, -0.45f}, 0xa07c4c));
     inside.Marker("view_" + shop.name, {0.3f, 1.6f, -0.7f}, {-0.1f, 1.3f, -6});

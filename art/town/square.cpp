@@ -39,12 +39,12 @@ void Fountain(const Site& site) {
 void BuildSquare(const Site& town) {
     const Site ground = town.In("ground");
     const vec3 fountain(kMiddle, 0, 7.2f);
-    ground.Draw(Floor({kSquareWest, kFacadeLine}, {kSquareEast, kFacadeLine + kHouseDepth}, 0, 0xf0d8b8),
+    ground.Draw(Floor({kSquareWest, kFacadeLine}, {kSquareEast, kFacadeLine + kHouseDepth}, 0, 0xd8b898),
                 Finish::cobbles);
     ground.Draw(Lathe({{2.5f, 0.012f}, {1.4f, 0.012f}}, 24).Painted(kStone).Moved(fountain), Finish::masonry);
     Fountain(town.At(fountain));
     // The square faces away from the sun, yet it is the view from the stall: this keeps it cheerful.
-    town.Light({kMiddle, 5, 5.5f}, {.color = Hex(0xffeed0), .day = 13, .radius = 1.5f});
+    town.Light({kMiddle, 5, 5.5f}, {.color = Hex(0xffeed0), .day = 18, .night = 2.5f, .radius = 1.5f});
     Festoon(town, {kSquareWest, 4, 5}, {kSquareEast, 4, 5});
     PlantedTree(town.At({1.3f, 0, 9.2f}), 1, kLightLeaf);
     PlantedTree(town.At({10, 0, 6.6f}), 1, 0xd4d858);

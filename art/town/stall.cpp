@@ -41,7 +41,7 @@ void NameBoard(const Site& site) {
     const Mesh roundel =
         Extrude(Circle(0.62f, 20), 0.1f).Painted(kEmber) + Extrude(Circle(0.55f, 20), 0.14f).Painted(kCharcoal);
     site.Draw((roundel + Flame().Scaled(0.75f).Moved({0, -0.02f, 0.078f})).Moved({0, 4.95f, 0.04f}));
-    site.Light({0, 4.6f, 1.4f}, {.color = Hex(0xffc890), .night = 1.1f});
+    site.Light({0, 4.6f, 1.4f}, {.color = Hex(0xffc890), .night = 2.2f});
 }
 
 /// One of the low wings that fill the lot on either side of the kitchen.
@@ -102,10 +102,10 @@ void Shutter(const Site& site) {
     const float slat = kHatch.height / kSlats, half = kHatch.width / 2;
     Mesh slats;
     for (int i = 0; i < kSlats; ++i) {
-        slats += Rod({-half, 0, 0}, {half, 0, 0}, slat * 0.54f, 4)
+        slats += Rod({-half, 0, 0}, {half, 0, 0}, slat * 0.54f, 4).Faceted()
                      .Scaled({1, 0.3f, 1})
                      .Moved({0, 0, (i + 0.5f) * slat})
-                     .Painted(i + 1 < kSlats ? kTeal : kPetrol);
+                     .Painted(i % 2 ? kTeal : kCream);
     }
     Node& window = site.Add("stall_window", {{kHatch.x, kHatch.Top(), -kWallThickness / 2}});
     window.Add("stall_shutter", slats, MaterialOf(Finish::paint), At(vec3(0), {90, 0, 0}));

@@ -8,8 +8,8 @@ namespace {
 
 constexpr float kKerbLine = 2.5f;
 constexpr float kPavementLevel = 0.004f;
-constexpr Paint kCobbleTint = 0xd8cab6;
-constexpr Paint kPavementTint = 0xdccdb8;
+constexpr Paint kCobbleTint = 0xc4b6a6;
+constexpr Paint kPavementTint = 0xd0bca4;
 
 void BuildNorthSide(const Site& town) {
     BuildRow(town.At({-kStreetEnd, 0, -kFacadeLine}),
@@ -132,6 +132,11 @@ void Dress(const Site& town) {
     PlantedTree(town.At({-24.2f, 0, -2.9f}), 0.8f, kLightLeaf);
     PlantedTree(town.At({-2.6f, 0, -3.1f}), 0.75f, 0xd4d858);
     ParkVan(town.At({25.6f, 0, 1.9f}));
+
+    // The south side never sees the sun; these stand in for more bounce from the walls opposite.
+    for (const float x : {-26.f, -19.f, -12.f, -5.f, 16.f, 24.f}) {
+        town.Light({x, 4.5f, 0.5f}, {.color = Hex(0xffeed0), .day = 5, .radius = 1.5f});
+    }
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ void Gatehouse(const Site& site) {
     constexpr float kHalf = 2.3f, kWall = 4.6f, kShaft = 9.2f, kTop = 11.8f;
     const Opening gate{0, 0, 3, 4, true}, bell{0, kShaft + 0.45f, 1.2f, 1.8f, true};
     site.Draw(PiercedWall({-kHalf, 0}, {kHalf, kWall}, {gate}, kStone) + Surround(gate, 0.35f, 2 * kHalf, kCream) +
-                  Block({kHalf, 0, -1}, {kFacadeLine, 3.6f, -0.3f}, kStone).MirroredX() +
-                  Block({kHalf, 3.6f, -1}, {kHalf + 0.45f, 4.1f, -0.3f}, kStone).Repeated(3, {0.85f, 0, 0}).MirroredX(),
+                  Block({kHalf, 0, -1}, {kFacadeLine, 3.6f, 0}, kStone).MirroredX() +
+                  Block({kHalf, 3.6f, -1}, {kHalf + 0.45f, 4.1f, 0}, kStone).Repeated(3, {0.85f, 0, 0}).MirroredX(),
               Finish::masonry);
     site.Draw(Railing({gate.Left(), 0, -0.15f}, {gate.Right(), 0, -0.15f}, 2.5f, 0.16f) +
               ClockFace().Moved({0, 7.2f, 0}));

@@ -72,6 +72,7 @@ void Parasol(const Site& site) {
     const Mesh pair = gore.Painted(kEmber) + gore.Rotated({0, 360.f / kGores, 0}).Painted(kWhite);
     site.Draw(TwoSided(pair.Around(kGores / 2)) + Bar(vec3(0), {0, 3, 0}, 0.028f, kOak, 6) +
               Cone(0.24f, 0.16f, 0.1f, 8).Painted(kIron));
+ site.Barrier(vec2(-0.05f), vec2(0.05f));
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ void BuildTerrace(const Site& town) {
         Parasol(site.At({side * 5.35f, 0, -1.55f}));
         for (const float x : {2.3f, 5.1f}) site.Draw(FlowerBox(1.5f, kPetrol, random).Moved({side * x, 0.55f, 0.05f}));
     }
-    site.Light({0, 2.8f, -3}, {.color = Hex(0xffd0a0), .night = 2, .radius = 0.5f});
+    site.Light({0, 2.8f, -3}, {.color = Hex(0xffd0a0), .night = 3.5f, .radius = 0.5f});
 }
 
 }  // namespace art::town

@@ -35,7 +35,8 @@ void FarHouse(const Site& site, vec3 size, float rise, Random& random) {
         Lathe({{0, 0}, {0.8f, 0}, {0, 1}}, 4).Rotated({0, 45, 0}).Scaled({size.x, rise, size.z}).Faceted();
     site.Draw(walls.Filtered([](vec3, vec3 normal) { return std::abs(normal.y) < 0.5f; }) +
               roof.Moved({0, size.y, 0}).Painted(kClay).Tinted(Color(random.Range(0.65f, 0.95f))));
-    if (random.Chance(0.7f)) site.Draw(Foliage({2.4f, 1.5f, 1.6f}, 0, random).Moved({random.Range(-2, 2), 0, half.z + 1}));
+    if (random.Chance(0.7f))
+        site.Draw(Foliage({2.4f, 1.5f, 1.6f}, 0, random).Moved({random.Range(-2, 2), 0, half.z + 1}));
     for (const float yaw : {0.f, 90.f, -90.f}) {
         const float out = (yaw == 0 ? half.z : half.x) + 0.08f;
         for (float y = size.y - 2.1f; y > -0.2f; y -= 2.7f) {

@@ -94,7 +94,7 @@ Openings Butcher(const Site& site, const House&) {
     Bench(right.At({1.2f, 0, 0.35f}));
     Random random(site.Seed());
     inside.Draw(PottedPlant(1.3f, random).Moved({-3.35f, 0, -0.7f}));
- inside.Solid({-3.7f, 0, -1}, {-3.05f, 0.9f, -0.3f});
+    inside.Solid({-3.7f, 0, -1}, {-3.05f, 0.9f, -0.3f});
     return shop.room.openings;
 }
 

@@ -69,7 +69,8 @@ Mesh SweetJars() {
 }  // namespace
 
 Openings Grocery(const Site& site, const House&) {
-    const Shop shop{"grocery", "GROCERY", 0x35598c, kBlue,     Jug(kNavy), ShopRoom({Finish::planks, 0xc89860}, 0xf4dc9c, {Finish::planks, kBlue}, 1)};
+    const Shop shop{"grocery", "GROCERY",  0x35598c,
+                    kBlue,     Jug(kNavy), ShopRoom({Finish::planks, 0xc89860}, 0xf4dc9c, {Finish::planks, kBlue}, 1)};
     const Site inside = BuildShop(site, shop);
     Dresser(BackWall(inside, shop.room).At({-0.65f, 0, 0}),
             {{"coal", "COAL BAG"}, {"wheat", "WHEAT BAG"}, {"coffee_beans", "COFFEE BEANS"}});

@@ -102,7 +102,7 @@ void Furnish(const Site& inside, const Room& room) {
         PottedPlant(0.6f, random).Moved({-1.55f, 0.9f, 0.22f}));
     left.Solid({-1.9f, 0, 0}, {-0.7f, 0.9f, 0.45f});
     inside.Draw(RoundRug().Moved({0.1f, 0, -2.5f}) + PottedPlant(1.2f, random).Moved({2.85f, 0, -4.3f}));
- inside.Solid({2.6f, 0, -4.55f}, {3.2f, 0.9f, -4.05f});
+    inside.Solid({2.6f, 0, -4.55f}, {3.2f, 0.9f, -4.05f});
     Pendant(inside.At({0.9f, room.height, -1.9f}), kYellow, 3);
     Pendant(inside.At({-1, room.height, -3.6f}), kYellow, 3);
 }

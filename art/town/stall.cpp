@@ -102,7 +102,8 @@ void Shutter(const Site& site) {
     const float slat = kHatch.height / kSlats, half = kHatch.width / 2;
     Mesh slats;
     for (int i = 0; i < kSlats; ++i) {
-        slats += Rod({-half, 0, 0}, {half, 0, 0}, slat * 0.54f, 4).Faceted()
+        slats += Rod({-half, 0, 0}, {half, 0, 0}, slat * 0.54f, 4)
+                     .Faceted()
                      .Scaled({1, 0.3f, 1})
                      .Moved({0, 0, (i + 0.5f) * slat})
                      .Painted(i % 2 ? kTeal : kCream);

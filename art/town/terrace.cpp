@@ -72,7 +72,7 @@ void Parasol(const Site& site) {
     const Mesh pair = gore.Painted(kEmber) + gore.Rotated({0, 360.f / kGores, 0}).Painted(kWhite);
     site.Draw(TwoSided(pair.Around(kGores / 2)) + Bar(vec3(0), {0, 3, 0}, 0.028f, kOak, 6) +
               Cone(0.24f, 0.16f, 0.1f, 8).Painted(kIron));
- site.Barrier(vec2(-0.05f), vec2(0.05f));
+    site.Barrier(vec2(-0.05f), vec2(0.05f));
 }
 
 }  // namespace

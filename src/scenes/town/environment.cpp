@@ -32,7 +32,7 @@ void BuildDayAndNight(SceneObject& object) {
     environment.nightCripingSound = LoadClip("crickets");
 
     auto& [day, night] = environment.lightingData = {LoadLightingSet("day"), LoadLightingSet("night")};
-    const std::pair<const char*, Color> glows[] = {{"window_glow", {1, 1, 1, 1}}, {"lamp_glow", {1, 0.72f, 0.32f, 1}}};
+    const std::pair<const char*, Color> glows[] = {{"window_glow", {1, 1, 1, 1}}, {"lamp_glow", {1, 0.55f, 0.14f, 1}}};
     for (const auto& [name, color] : glows) {
         environment.envObjectMaterials.push_back(LoadModel("models/town.glb").FindMaterial(name));
         day.objectsEmissionColor.push_back({name, kUnlit});

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/application.h"
+#include "engine/graphics/enclosure.h"
 #include "engine/graphics/model.h"
 #include "engine/navigation/crowd.h"
 #include "engine/navigation/nav_agent.h"
@@ -61,6 +62,9 @@ void BuildWayHome(GameScene& game) {
 void BuildTown(GameScene& game) {
     App().Navigation().Load("assets/navigation/town.navmesh");
     BuildEnvironment(game);
+    for (const std::string room : {"home", "butcher", "grocery", "veggie", "kitchen"}) {
+        game.town.Find(room + "_enclosure").Add<Enclosure>();
+    }
     BuildDoors(game);
     BuildWalkers(game);
     BuildSign(game);

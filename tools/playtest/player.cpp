@@ -1,0 +1,164 @@
+#include "playtest/player.h"
+
+#include <fmt/core.h>
+
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "game/core/game_controller.h"
+#include "game/core/player_interaction.h"
+#include "game/interface/tutorial_manager.h"
+#include "game/interface/ui_controller.h"
+#include "playtest/session.h"
+#include "playtest/standpoint.h"
+
+namespace ember {
+namespace {
+
+// Seconds.
+constexpr float kButtonPatience = 5;
+constexpr float kPopUpTime = 0.4f;
+constexpr float kVideoLength = 6;
+constexpr float kLongestMotion = 2;
+constexpr float kColliderPatience = 5;  ///< Things that are in use cannot be aimed at for a few seconds.
+
+constexpr int kAimAttempts = 4;
+
+}  // namespace
+
+void Player::Fail(const std::string& problem) const {
+    std::string message = fmt::format("after {:.1f} s: {}", session.Seconds(), problem);
+    for (auto goal = goals_.rbegin(); goal != goals_.rend(); ++goal) message += "\n  while trying to " + *goal;
+    session.Shot("failure");
+    throw PlaytestFailure(message);
+}
+
+void Player::Require(bool holds, const std::string& expectation) const {
+    if (!holds) Fail("expected " + expectation);
+}
+
+void Player::Step() {
+    session.Step();
+    if (closesAdverts && App().IsCovered()) CloseAdvert();
+}
+
+void Player::CloseAdvert() {
+    fingers.LetGo();
+    for (float waited = 0; App().IsCovered(); waited += Session::kFrameTime) {
+        if (waited > kButtonPatience) Fail("the advert would not close");
+        for (const char* name : {"AdvertClose", acceptsAdverts ? "ConsentAccept" : "ConsentDecline"}) {
+            if (Button* button = Fingers::FindButton(name)) Fingers::Tap(*button);
+        }
+        session.Step();
+    }
+}
+
+void Player::Wait(float seconds) {
+    for (auto frames = std::lround(seconds / Session::kFrameTime); frames > 0; --frames) Step();
+}
+
+void Player::WaitUntil(const std::function<bool()>& done, float mostSeconds, const std::string& what) {
+    for (float waited = 0; !done(); waited += Session::kFrameTime) {
+        if (waited > mostSeconds) Fail(fmt::format("waited {} s in vain for {}", mostSeconds, what));
+        Step();
+    }
+}
+
+void Player::Shot(const std::string& name) {
+    Wait(kPopUpTime);  // With or without pictures, so that both play the same game.
+    session.Shot(name);
+}
+
+void Player::Press(std::string_view name, int nth) {
+    Button* button = nullptr;
+    WaitUntil([&] { return (button = Fingers::FindButton(name, nth)) != nullptr; }, kButtonPatience, fmt::format("the button {}", name));
+    Press(*button);
+}
+
+void Player::Press(Button& button) {
+    const auto reachable = [&] {
+        if (Fingers::CanPress(button)) return true;
+        Fingers::ScrollToward(button);
+        return false;
+    };
+    WaitUntil(reachable, kButtonPatience, "the button " + button.Object().name);
+    Fingers::Tap(button);
+    Step();
+    Step();  // Whatever it has opened takes touches from now on.
+}
+
+void Player::WatchVideo(std::string_view buttonName) {
+    closesAdverts = false;
+    Press(buttonName);
+    WaitUntil([] { return App().IsCovered(); }, kButtonPatience, "the video");
+    Shot("video");
+    Wait(kVideoLength);
+    closesAdverts = true;
+    Wait(kPopUpTime);
+}
+
+void Player::ClearTheView() {
+    const UIController& ui = *UIController::instance;
+    const std::pair<SceneObject*, const char*> panels[] = {{TutorialManager::instance->ratingPanelTutorial, "RatingTipOk"}, {ui.confermationPanel, "StartCooking"}, {ui.repicieCompletedPanel, "AddFinishedDish"}};
+    for (const auto& [panel, button] : panels) {
+        if (!panel->IsShown()) continue;
+        Shot(panel->name);
+        Press(button);
+    }
+}
+
+InteractableObjects* Player::Held() const { return GameController::instance->currentPicketItem; }
+
+SceneObject& Player::Find(std::string_view name) const {
+    SceneObject* found = App().GetScene().TryFind(name);
+    if (!found) Fail(fmt::format("there is nothing called {}", name));
+    return *found;
+}
+
+void Player::AimAt(const SceneObject& target) {
+    const Goal goal(*this, "aim at " + target.name);
+    const auto isAimed = [&] {
+        const InteractableObjects* aimed = PlayerInteraction::instance->currentInteractingObj;
+        return aimed && &aimed->Object() == &target;
+    };
+    const auto aimPointFromHere = [&] { return FindAimPoint(GameController::instance->MainCamera->Position(), target); };
+
+    ClearTheView();
+    WaitUntil([&] { return target.Get<Collider>().IsLive(); }, kColliderPatience, "it to be there");
+    for (int attempt = 0; attempt < kAimAttempts; ++attempt) {
+        if (attempt > 0 || !aimPointFromHere()) {
+            // Without a standpoint a shut door may be in the way, which opens on the way there.
+            const std::optional<Standpoint> standpoint = FindStandpoint(Position(), target);
+            WalkTo(standpoint ? standpoint->feet : target.Position());
+        }
+        if (const std::optional<Vec3> point = aimPointFromHere()) LookAt(*point);
+        if (isAimed()) return;
+        Wait(kPopUpTime);
+    }
+    Fail("found nowhere to aim from");
+}
+
+void Player::Tap(const SceneObject& target) {
+    const Goal goal(*this, "tap " + target.name);
+    AimAt(target);
+    PressInteract();
+}
+
+void Player::Throw() {
+    const Goal goal(*this, "throw what is in the hand");
+    ClearTheView();
+    const SceneObject& eye = *GameController::instance->MainCamera;
+    const Vec3 ahead = GameController::instance->player->Forward();
+    for (float lift = 0; PlayerInteraction::instance->isAlreadyIntreact(); ++lift) {
+        if (lift > kAimAttempts) Fail("there is something under the crosshair wherever it looks");
+        LookAt(eye.Position() + ahead + kUp * lift);
+    }
+    PressInteract();
+}
+
+void Player::PressInteract() {
+    Press("Interact");
+    WaitUntil([] { return GameController::instance->canPickItem; }, kLongestMotion, "the pick gate to open");
+}
+
+}  // namespace ember

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+#include "playtest/fingers.h"
+
+namespace ember {
+
+class InteractableObjects;
+class SceneObject;
+class Session;
+
+/// The scripted player could not go on. The message says what it was trying to do.
+class PlaytestFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Plays the game as a person does. It may read the world to decide, but it acts only through its fingers. Each
+/// action steps the session until it is done, closing any advert that comes up meanwhile, or throws a PlaytestFailure.
+class Player {
+public:
+    /// For as long as it lives, failures say that this was being attempted.
+    class [[nodiscard]] Goal {
+    public:
+        Goal(Player& player, std::string what) : player_(player) { player.goals_.push_back(std::move(what)); }
+        Goal(const Goal&) = delete;
+        ~Goal() { player_.goals_.pop_back(); }
+
+    private:
+        Player& player_;
+    };
+
+    explicit Player(Session& played) : session(played) {}
+
+    Session& session;
+    Fingers fingers;
+    bool acceptsAdverts = false;  ///< Its answer to the consent form.
+    bool closesAdverts = true;
+
+    [[noreturn]] void Fail(const std::string& problem) const;
+    void Require(bool holds, const std::string& expectation) const;
+
+    // Waiting
+
+    void Step();
+    void Wait(float seconds);
+    void WaitUntil(const std::function<bool()>& done, float mostSeconds, const std::string& what);
+    /// A screenshot, once panels have popped up; nothing happens unless the session takes screenshots.
+    void Shot(const std::string& name);
+
+    // Buttons
+
+    bool CanPress(std::string_view name) const { return Fingers::FindButton(name); }
+    /// Waits a few seconds, if need be, for the button of this name; `nth` counts from the first that was built.
+    void Press(std::string_view name, int nth = 0);
+    /// Scrolls to it if need be.
+    void Press(Button& button);
+    /// Presses a button that offers a rewarded video, and watches that to its end.
+    void WatchVideo(std::string_view buttonName);
+    /// Answers the panels that come up by themselves: a recipe begun or completed, the rating tip.
+    void ClearTheView();
+
+    // The world
+
+    Vec3 Position() const;
+    /// What is in the hand, or null.
+    InteractableObjects* Held() const;
+    /// Stops early if `until` is given and comes true.
+    void WalkTo(Vec3 destination, const std::function<bool()>& until = {});
+    /// To a node of the town.
+    void WalkTo(std::string_view marker);
+    void LookAt(Vec3 point);
+    /// Walks up to something and puts the crosshair on it.
+    void AimAt(const SceneObject& target);
+    /// Aims, presses the interact button, and waits until nothing is on its way into or out of the hand.
+    void Tap(const SceneObject& target);
+    void Tap(std::string_view name) { Tap(Find(name)); }
+    /// Aims at nothing and presses the interact button.
+    void Throw();
+    /// The first object of this name.
+    SceneObject& Find(std::string_view name) const;
+
+private:
+    void CloseAdvert();
+    void Sidestep(int strides);
+    /// False if it got stuck.
+    bool FollowPath(const std::vector<Vec3>& corners, const std::function<bool()>& until);
+    void PressInteract();
+
+    std::vector<std::string> goals_;
+};
+
+}  // namespace ember

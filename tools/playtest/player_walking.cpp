@@ -1,0 +1,114 @@
+#include "playtest/player.h"
+
+#include <fmt/core.h>
+#include <cmath>
+#include <utility>
+
+#include "engine/navigation/crowd.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/player/first_person_controller.h"
+#include "game/core/game_controller.h"
+#include "playtest/session.h"
+
+namespace ember {
+namespace {
+
+// Metres.
+constexpr float kCornerRadius = 0.15f;
+constexpr float kArrivalRadius = 0.02f;
+constexpr float kLeastProgress = 0.1f;  ///< Less than this between two checks, and it is stuck.
+
+constexpr int kFramesBetweenChecks = 30;
+constexpr int kSidestepFrames = 12;
+constexpr int kWalkAttempts = 8;
+constexpr float kAimTolerance = 0.05f;  ///< Degrees.
+constexpr int kMostTurnFrames = 240;
+
+const SceneObject& Body() { return *GameController::instance->player; }
+
+const SceneObject& Eye() { return *GameController::instance->MainCamera; }
+
+Vec3 Level(Vec3 v) { return {v.x, 0, v.z}; }
+
+/// The degrees to the right and up from the view to a direction.
+Vec2 TurnTo(Vec3 direction) {
+    const Vec3 wanted = ToEuler(LookRotation(direction));
+    const Vec3 current = ToEuler(Eye().Rotation());
+    const float pitch = glm::clamp(wanted.x, -FirstPersonController::kMaxPitch, FirstPersonController::kMaxPitch);
+    return {std::remainder(current.y - wanted.y, 360.0f), pitch - current.x};
+}
+
+/// The joystick push that walks `way`, slowing down so as not to overshoot it.
+Vec2 PushFor(Vec3 way) {
+    const Vec3 local = glm::conjugate(Body().Rotation()) * way;
+    const float stride = FirstPersonController::kWalkSpeed * Session::kFrameTime;
+    return Vec2(local.x, -local.z) / std::max(glm::length(way), stride);
+}
+
+}  // namespace
+
+Vec3 Player::Position() const { return Body().Position(); }
+
+void Player::WalkTo(std::string_view marker) {
+    const Goal goal(*this, fmt::format("walk to {}", marker));
+    WalkTo(Find(marker).Position());
+}
+
+void Player::WalkTo(Vec3 destination, const std::function<bool()>& until) {
+    for (int attempt = 0; attempt < kWalkAttempts; ++attempt) {
+        ClearTheView();
+        const std::vector<Vec3> corners = App().Navigation().Mesh()->FindPath(Position(), Level(destination));
+        if (corners.empty()) Fail(fmt::format("there is no way to {:.1f}, {:.1f}", destination.x, destination.z));
+        const bool arrived = FollowPath(corners, until);
+        if (!arrived) Sidestep(attempt % 2 == 0 ? attempt + 1 : -attempt);
+        fingers.LetGo();
+        Step();
+        if (arrived) return;
+    }
+    Fail(fmt::format("stuck at {:.1f}, {:.1f} on the way to {:.1f}, {:.1f}", Position().x, Position().z, destination.x, destination.z));
+}
+
+bool Player::FollowPath(const std::vector<Vec3>& corners, const std::function<bool()>& until) {
+    constexpr float kFaceAheadDistance = 1.5f;  // For a step or two, nobody turns round.
+    Vec3 lastChecked = Position();
+    std::size_t next = 0;
+    for (int frame = 1; !until || !until(); ++frame) {
+        const auto wayTo = [&](std::size_t corner) { return Level(corners[corner] - Position()); };
+        while (next + 1 < corners.size() && glm::length(wayTo(next)) < kCornerRadius) ++next;
+        const Vec3 way = wayTo(next);
+        if (glm::length(way) < kArrivalRadius) break;
+
+        if (frame % kFramesBetweenChecks == 0) {
+            const bool stuck = glm::distance(std::exchange(lastChecked, Position()), Position()) < kLeastProgress;
+            if (stuck) return next + 1 == corners.size() && glm::length(way) < kCornerRadius;
+        }
+        if (glm::length(way) > kFaceAheadDistance) fingers.Turn(TurnTo(way));
+        fingers.Push(PushFor(way));
+        Step();
+    }
+    return true;
+}
+
+void Player::Sidestep(int strides) {
+    for (int frame = 0; frame < kSidestepFrames * std::abs(strides); ++frame) {
+        fingers.Push(glm::normalize(Vec2(strides > 0 ? 1 : -1, -0.5f)));
+        Step();
+    }
+}
+
+void Player::LookAt(Vec3 point) {
+    fingers.LetGo();
+    for (int frame = 0;; ++frame) {
+        const Vec2 turn = TurnTo(point - Eye().Position());
+        if (glm::length(turn) < kAimTolerance) break;
+        if (frame == kMostTurnFrames) Fail("the view would not turn");
+        // The game lets go of the look pad at some moments of the tutorial.
+        if (frame % kSidestepFrames == 0) fingers.LetGo();
+        fingers.Turn(turn);
+        Step();
+    }
+    fingers.LetGo();
+    Step();
+}
+
+}  // namespace ember

@@ -33,7 +33,9 @@ constexpr float kLoadPatience = 5;
 constexpr float kShotPatience = 20;
 constexpr float kBetweenShelfTaps = 0.3f;
 
-Box& GroceryBox() { return *KitchenInventory::instance->boxRefrence; }
+Box& GroceryBox() {
+    return *KitchenInventory::instance->boxRefrence;
+}
 
 ShelfItem& ShelfOf(int itemId) {
     const std::vector<ShelfItem*> shelves = App().GetScene().FindAll<ShelfItem>();
@@ -98,7 +100,10 @@ void LaunchToMenu(Player& player, int language) {
 }
 
 void WaitForGame(Player& player) {
-    const auto isUp = [] { return GameController::instance && UIController::instance->gameplayPanel->IsActive() && !LocalizationManager::instance->isUpdatingTexts; };
+    const auto isUp = [] {
+        return GameController::instance && UIController::instance->gameplayPanel->IsActive() &&
+               !LocalizationManager::instance->isUpdatingTexts;
+    };
     player.WaitUntil(isUp, kLoadPatience, "the game scene");
     player.Wait(kSettleTime);
 }
@@ -112,7 +117,8 @@ void WatchIntro(Player& player) {
     const Player::Goal goal(player, "watch the intro");
     const CutSceneManager& intro = *CutSceneManager::instance;
     while (true) {
-        player.WaitUntil([&] { return !intro.isPlayingScene || intro.cutSceneTapPanel->interactable; }, kShotPatience, "the next shot");
+        player.WaitUntil([&] { return !intro.isPlayingScene || intro.cutSceneTapPanel->interactable; }, kShotPatience,
+                         "the next shot");
         if (!intro.isPlayingScene) return;
         player.Shot("intro");
         player.Press("IntroTap");

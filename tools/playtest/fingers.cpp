@@ -19,11 +19,17 @@ constexpr float kFastestDrag = 40;  ///< In one frame.
 constexpr float kLongestDrag = 100;
 constexpr float kScrollDrag = 50;
 
-void Touch(Finger finger, TouchPhase phase, Vec2 pixel) { Input::Push(TouchEvent{finger, phase, pixel}); }
+void Touch(Finger finger, TouchPhase phase, Vec2 pixel) {
+    Input::Push(TouchEvent{finger, phase, pixel});
+}
 
-float Pixels(float dp) { return dp * Input::GetScreen().PixelsPerDp(); }
+float Pixels(float dp) {
+    return dp * Input::GetScreen().PixelsPerDp();
+}
 
-Vec2 CenterOf(const Control& control) { return control.GetWidget().ScreenRect().Center(); }
+Vec2 CenterOf(const Control& control) {
+    return control.GetWidget().ScreenRect().Center();
+}
 
 }  // namespace
 
@@ -48,7 +54,8 @@ void Fingers::Tap(Button& button) {
 
 void Fingers::ScrollToward(Button& button) {
     const ScrollList* list = nullptr;
-    for (SceneObject* above = &button.Object(); above && !list; above = above->Parent()) list = above->TryGet<ScrollList>();
+    for (SceneObject* above = &button.Object(); above && !list; above = above->Parent())
+        list = above->TryGet<ScrollList>();
     if (!list) return;
     const Vec2 from = CenterOf(*list);
     const Vec2 to = from + Vec2(0, Pixels(CenterOf(button).y > from.y ? -kScrollDrag : kScrollDrag));

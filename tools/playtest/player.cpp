@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/core/game_controller.h"
+#include "game/core/interactable_objects.h"
 #include "game/core/player_interaction.h"
 #include "game/interface/tutorial_manager.h"
 #include "game/interface/ui_controller.h"
@@ -71,7 +72,8 @@ void Player::Shot(const std::string& name) {
 
 void Player::Press(std::string_view name, int nth) {
     Button* button = nullptr;
-    WaitUntil([&] { return (button = Fingers::FindButton(name, nth)) != nullptr; }, kButtonPatience, fmt::format("the button {}", name));
+    WaitUntil([&] { return (button = Fingers::FindButton(name, nth)) != nullptr; }, kButtonPatience,
+              fmt::format("the button {}", name));
     Press(*button);
 }
 
@@ -99,7 +101,10 @@ void Player::WatchVideo(std::string_view buttonName) {
 
 void Player::ClearTheView() {
     const UIController& ui = *UIController::instance;
-    const std::pair<SceneObject*, const char*> panels[] = {{TutorialManager::instance->ratingPanelTutorial, "RatingTipOk"}, {ui.confermationPanel, "StartCooking"}, {ui.repicieCompletedPanel, "AddFinishedDish"}};
+    const std::pair<SceneObject*, const char*> panels[] = {
+        {TutorialManager::instance->ratingPanelTutorial, "RatingTipOk"},
+        {ui.confermationPanel, "StartCooking"},
+        {ui.repicieCompletedPanel, "AddFinishedDish"}};
     for (const auto& [panel, button] : panels) {
         if (!panel->IsShown()) continue;
         Shot(panel->name);
@@ -107,7 +112,9 @@ void Player::ClearTheView() {
     }
 }
 
-InteractableObjects* Player::Held() const { return GameController::instance->currentPicketItem; }
+InteractableObjects* Player::Held() const {
+    return GameController::instance->currentPicketItem;
+}
 
 SceneObject& Player::Find(std::string_view name) const {
     SceneObject* found = App().GetScene().TryFind(name);
@@ -121,7 +128,9 @@ void Player::AimAt(const SceneObject& target) {
         const InteractableObjects* aimed = PlayerInteraction::instance->currentInteractingObj;
         return aimed && &aimed->Object() == &target;
     };
-    const auto aimPointFromHere = [&] { return FindAimPoint(GameController::instance->MainCamera->Position(), target); };
+    const auto aimPointFromHere = [&] {
+        return FindAimPoint(GameController::instance->MainCamera->Position(), target);
+    };
 
     ClearTheView();
     WaitUntil([&] { return target.Get<Collider>().IsLive(); }, kColliderPatience, "it to be there");

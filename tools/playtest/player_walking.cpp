@@ -24,11 +24,17 @@ constexpr int kWalkAttempts = 8;
 constexpr float kAimTolerance = 0.05f;  ///< Degrees.
 constexpr int kMostTurnFrames = 240;
 
-const SceneObject& Body() { return *GameController::instance->player; }
+const SceneObject& Body() {
+    return *GameController::instance->player;
+}
 
-const SceneObject& Eye() { return *GameController::instance->MainCamera; }
+const SceneObject& Eye() {
+    return *GameController::instance->MainCamera;
+}
 
-Vec3 Level(Vec3 v) { return {v.x, 0, v.z}; }
+Vec3 Level(Vec3 v) {
+    return {v.x, 0, v.z};
+}
 
 /// The degrees to the right and up from the view to a direction.
 Vec2 TurnTo(Vec3 direction) {
@@ -47,7 +53,9 @@ Vec2 PushFor(Vec3 way) {
 
 }  // namespace
 
-Vec3 Player::Position() const { return Body().Position(); }
+Vec3 Player::Position() const {
+    return Body().Position();
+}
 
 void Player::WalkTo(std::string_view marker) {
     const Goal goal(*this, fmt::format("walk to {}", marker));
@@ -65,7 +73,8 @@ void Player::WalkTo(Vec3 destination, const std::function<bool()>& until) {
         Step();
         if (arrived) return;
     }
-    Fail(fmt::format("stuck at {:.1f}, {:.1f} on the way to {:.1f}, {:.1f}", Position().x, Position().z, destination.x, destination.z));
+    Fail(fmt::format("stuck at {:.1f}, {:.1f} on the way to {:.1f}, {:.1f}", Position().x, Position().z, destination.x,
+                     destination.z));
 }
 
 bool Player::FollowPath(const std::vector<Vec3>& corners, const std::function<bool()>& until) {

@@ -9,8 +9,8 @@
 #include "game/core/serialization/serialization_manager.h"
 #include "game/core/settings.h"
 #include "platform/curl_http_client.h"
-#include "platform/sdl_devices.h"
 #include "platform/offscreen_display.h"
+#include "platform/sdl_devices.h"
 #include "scenes/emberside.h"
 #include "services/local/local_services.h"
 
@@ -39,7 +39,9 @@ private:
 }  // namespace
 
 Session::Session(SessionOptions options)
-    : config(Configuration::Load(ProgramFolder())), options_(std::move(options)), http_(std::make_unique<PatientHttpClient>()) {
+    : config(Configuration::Load(ProgramFolder())),
+      options_(std::move(options)),
+      http_(std::make_unique<PatientHttpClient>()) {
     devices.http = http_.get();
     if (options_.dataPath.empty()) options_.dataPath = temporary_.emplace().Path();
     if (!options_.dataPath.ends_with('/')) options_.dataPath += '/';
@@ -47,11 +49,16 @@ Session::Session(SessionOptions options)
     if (!options_.shotsPath.empty()) std::filesystem::create_directories(options_.shotsPath);
 }
 
-Session::~Session() { Quit(); }
+Session::~Session() {
+    Quit();
+}
 
 ApplicationOptions Session::NextLaunchOptions() {
     constexpr std::uint64_t kSeedsApart = 1'000'003;
-    return {.contentPath = ProgramFolder(), .dataPath = DataPath(), .seed = options_.seed + kSeedsApart * launches_++, .devices = devices};
+    return {.contentPath = ProgramFolder(),
+            .dataPath = DataPath(),
+            .seed = options_.seed + kSeedsApart * launches_++,
+            .devices = devices};
 }
 
 void Session::Prepare(const SavedGame& saved) {

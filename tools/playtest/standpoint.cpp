@@ -22,12 +22,14 @@ constexpr float kEyeWobble = 0.03f;
 
 constexpr int kDirections = 16;
 /// The points of a box that are tried, as fractions of its size from its middle.
-constexpr Vec3 kBoxPoints[] = {{0, 0, 0},         {0, 0.4f, 0},      {0.4f, 0.3f, 0},      {-0.4f, 0.3f, 0},      {0, 0.3f, 0.4f},
-                               {0, 0.3f, -0.4f},  {0.45f, 0.3f, 0.45f}, {-0.45f, 0.3f, 0.45f}, {0.45f, 0.3f, -0.45f}, {-0.45f, 0.3f, -0.45f}};
+constexpr Vec3 kBoxPoints[] = {
+    {0, 0, 0},        {0, 0.4f, 0},         {0.4f, 0.3f, 0},       {-0.4f, 0.3f, 0},      {0, 0.3f, 0.4f},
+    {0, 0.3f, -0.4f}, {0.45f, 0.3f, 0.45f}, {-0.45f, 0.3f, 0.45f}, {0.45f, 0.3f, -0.45f}, {-0.45f, 0.3f, -0.45f}};
 
 bool Sees(Vec3 eye, Vec3 point, const SceneObject& target) {
     const PlayerInteraction& aim = *PlayerInteraction::instance;
-    const auto hit = App().Physics().Raycast(eye, glm::normalize(point - eye), aim.envInteractionDistance - kReachMargin, aim.interactionLayers);
+    const auto hit = App().Physics().Raycast(eye, glm::normalize(point - eye),
+                                             aim.envInteractionDistance - kReachMargin, aim.interactionLayers);
     return hit && hit->object == &target;
 }
 
@@ -46,7 +48,9 @@ std::optional<Vec3> FindAimPoint(Vec3 eye, const SceneObject& target) {
     for (const Vec3 fraction : kBoxPoints) {
         const Vec3 point = target.WorldMatrix() * Vec4(box.Center() + fraction * box.Size(), 1);
         if (glm::length((point - eye) * Vec3(1, 0, 1)) < kNearestStand) continue;
-        if (Sees(eye, point, target) && Sees(eye + kUp * kEyeWobble, point, target) && Sees(eye - kUp * kEyeWobble, point, target)) return point;
+        if (Sees(eye, point, target) && Sees(eye + kUp * kEyeWobble, point, target) &&
+            Sees(eye - kUp * kEyeWobble, point, target))
+            return point;
     }
     return std::nullopt;
 }

@@ -25,7 +25,8 @@ struct Request {
 };
 
 std::string Usage() {
-    std::string usage = "usage: playtest SCENARIO [--seed N] [--data DIR] [--shots DIR] [--size WxH] [--language N]\nscenarios:";
+    std::string usage =
+        "usage: playtest SCENARIO [--seed N] [--data DIR] [--shots DIR] [--size WxH] [--language N]\nscenarios:";
     for (const auto& [name, scenario] : kScenarios) usage += " " + name;
     return usage;
 }
@@ -38,7 +39,8 @@ bool ReadOption(const std::string& option, const std::string& value, Request& re
     if (option == "--seed") return std::sscanf(value.c_str(), "%lu%c", &request.play.seed, &trailing) == 1;
     if (option == "--language") return std::sscanf(value.c_str(), "%d%c", &request.play.language, &trailing) == 1;
     glm::ivec2& size = request.session.size;
-    return option == "--size" && std::sscanf(value.c_str(), "%dx%d%c", &size.x, &size.y, &trailing) == 2 && size.x > 0 && size.y > 0;
+    return option == "--size" && std::sscanf(value.c_str(), "%dx%d%c", &size.x, &size.y, &trailing) == 2 &&
+           size.x > 0 && size.y > 0;
 }
 
 Request ReadArguments(std::span<char*> arguments) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-
 namespace ember {
 
 class Player;

@@ -56,10 +56,11 @@ Mesh Fringe() {
 }
 
 Mesh Tonsure() {
-    Path path;
-    for (int around = 76; around <= 284; around += 26)
-        path.push_back(OnHead({around, 14 - 18 * std::sin((around - 76) * kPi / 208)}, 0.95f));
-    return Sweep(Circle(0.045f, 8), path, [](float t) { return 0.6f + 2.6f * t * (1 - t); });
+    return Surface(14, 4, [](float u, float v) {
+        const float bulk = std::sqrt(16 * u * (1 - u) * v * (1 - v));
+        const float bottom = kShort.At(180 - std::abs(u - 0.5f) * 250);
+        return OnHead({glm::mix(305.f, 55.f, u), glm::mix(bottom - 6, 32.f, v)}, 0.97f + 0.17f * std::sqrt(bulk));
+    });
 }
 
 Mesh Hairdo(Hair hair) {

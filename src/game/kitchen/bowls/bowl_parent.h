@@ -24,6 +24,8 @@ public:
         readyToCook,
     };
 
+    static constexpr int kPortions = 4;
+
     Ref<SceneObject> maslaPlasedPostion;  ///< Where a jar or bottle pours from.
     bool isSaltMixed = false;
 
@@ -48,10 +50,9 @@ public:
     void MixingAnimtionRun() { StartRoutine(MixSalt()); }
     /// Whether it stands on its spot with marinated meat in it.
     bool HasPortions() { return isPlacedRight && Status() == bowlOptions::readyToCook; }
+    int PortionsLeft() { return Portions(); }
 
 protected:
-    static constexpr int kPortions = 4;
-
     virtual bowlOptions& Status() = 0;
     virtual int& Portions() = 0;
     virtual void Fill() = 0;

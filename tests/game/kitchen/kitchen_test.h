@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "game/interface/ui_controller.h"
+#include "game/kitchen/items/tray.h"
+#include "game/kitchen/kitchen_inventory.h"
+#include "game/kitchen/spots/indicator.h"
+#include "game/localization/localize_text.h"
+#include "engine/ui/label.h"
+#include "playtest/cook.h"
+#include "support/game_test.h"
+
+namespace ember {
+
+/// A veteran in a stocked kitchen. Its taps take no time to walk and aim, so that a test can hit an exact moment, but
+/// they reach only what could be aimed at.
+class KitchenTest : public GameTest {
+protected:
+    // Seconds.
+    static constexpr float kMotion = 0.6f;
+    static constexpr float kRun = 3.2f;
+
+    void SetUp() override {
+        StartGame(Veteran());
+        player.WalkTo(Find("kebab_bowl_spot_1").Position() + Vec3(0, 0, 1.5f));
+    }
+
+    static KitchenInventory& Kitchen() { return *KitchenInventory::instance; }
+    SceneObject& Find(std::string_view name) const { return player.Find(name); }
+    template <class Kind = KitchenItem>
+    Kind& Get(std::string_view name) const {
+        return Find(name).Get<Kind>();
+    }
+    bool IsShown(std::string_view name) const { return Find(name).IsShown(); }
+    bool CanAimAt(std::string_view name) const { return Get<Collider>(name).IsLive(); }
+    std::string InHand() const { return player.Held() ? player.Held()->Object().name : ""; }
+    static std::string Message() { return UIController::instance->instructionsText->Object().Get<Label>().Text(); }
+
+    void Tap(std::string_view name, float wait = kMotion) {
+        player.Require(CanAimAt(name), std::string(name) + " to be there");
+        Get<InteractableObjects>(name).OnInteract();
+        player.Wait(wait);
+    }
+    /// As the stock panel does.
+    void HandOut(std::string_view name) {
+        Get(name).OnInteract();
+        player.Wait(kMotion);
+    }
+    void PutDown(float wait = kMotion) {
+        player.Require(player.Held(), "something in the hand");
+        Tap(player.Held()->CurrentSpot().Object().name, wait);
+    }
+    /// Takes each thing, from the box if it is not out, and puts it on its next spot.
+    void Place(std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            IsShown(name) ? Tap(name) : HandOut(name);
+            PutDown();
+        }
+    }
+    void Season(std::string_view bowl, std::initializer_list<std::string_view> names) {
+        for (const std::string_view name : names) {
+            IsShown(name) ? Tap(name) : HandOut(name);
+            Tap(bowl);
+        }
+    }
+    void Throw() {
+        player.Held()->ThrowPickedObject();
+        player.Wait(kMotion);
+    }
+
+    void FillKebabBowl() {
+        Place({"meat", "kebab_bowl"});
+        Tap("mincer", kRun);
+        Place({"kebab_bowl"});
+    }
+    void MarinateKebab() {
+        FillKebabBowl();
+        Season("kebab_bowl", {"salt"});
+        player.Wait(2);
+    }
+    void FillAtBoard(std::string_view meat, std::string_view bowl, std::string_view board) {
+        Place({meat, bowl});
+        Tap("butcher_knife");
+        Tap(board, kRun);
+        Place({bowl});
+    }
+    void LightGrill() {
+        Place({"coal_bag"});
+        player.Wait(2);
+    }
+    /// Leaves it in the hand.
+    void LoadSkewer(std::string_view skewer) {
+        Place({skewer});
+        player.Wait(kRun);
+    }
+};
+
+}  // namespace ember

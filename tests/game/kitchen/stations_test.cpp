@@ -1,0 +1,179 @@
+#include "game/kitchen/bowls/bowls.h"
+#include "game/kitchen/glow.h"
+#include "game/kitchen/kitchen_test.h"
+
+namespace ember {
+namespace {
+
+using Stations = KitchenTest;
+
+TEST_F(Stations, AMachineNamesTheFirstThingMissingAndUsesUpOneUnitARun) {
+    Tap("mincer");
+    EXPECT_EQ(Message(), "Please Place, Meat is Missing!");
+    Place({"meat", "kebab_bowl"});
+    Tap("kebab_bowl");
+    Tap("mincer");
+    EXPECT_EQ(Message(), "Please Place, Kebab Bowl is Missing!");
+    EXPECT_EQ(StockOf(ItemId::meat), 9);
+
+    PutDown();
+    Tap("mincer", 2.9f);
+    EXPECT_EQ(StockOf(ItemId::meat), 8);
+    EXPECT_FALSE(CanAimAt("mincer") || CanAimAt("kebab_bowl"));
+    player.Wait(0.2f);
+    EXPECT_FALSE(IsShown("meat"));
+    EXPECT_EQ(Find("mince").LocalScale(), Vec3(1));
+
+    Place({"meat"});
+    Tap("mincer");
+    EXPECT_EQ(Message(), "Please Place, Kebab Bowl is Missing!") << "a bowl counts for one run only";
+    EXPECT_EQ(TimesReported("MinceMachine"), 1);
+}
+
+TEST_F(Stations, WhatIsInUseIsNotHandedOutAgain) {
+    const auto expectKeptFor = [this](const char* goods, float seconds) {
+        HandOut(goods);
+        EXPECT_EQ(InHand(), "") << goods;
+        player.Wait(seconds);
+        HandOut(goods);
+        ASSERT_EQ(InHand(), goods);
+        Throw();
+    };
+    Place({"coal_bag"});
+    expectKeptFor("coal_bag", 1);
+    EXPECT_TRUE(Kitchen().isCoalFired);
+
+    Place({"orange", "glass_0"});
+    Tap("juicer");
+    expectKeptFor("orange", 2);
+
+    Place({"chicken_pieces", "tikka_bowl"});
+    Tap("butcher_knife");
+    Tap("chicken_board");
+    EXPECT_FALSE(IsShown("chicken_pieces"));
+    expectKeptFor("chicken_pieces", 2);
+}
+
+TEST_F(Stations, ADrinkCannotBeTakenUntilItIsFull) {
+    Place({"tray_0"});
+    for (const auto& [goods, cup, machine, traySpot] : {std::array{"orange", "glass_0", "juicer", "glass_spot_1"},
+                                                        std::array{"coffee_beans", "mug_0", "coffee_machine", "mug_spot_1"}}) {
+        Place({goods, cup});
+        Tap(machine, 3.05f);
+        Tap(cup, 0.1f);
+        EXPECT_EQ(InHand(), "");
+        Tap(cup);
+        EXPECT_TRUE(IsShown(traySpot));
+        PutDown();
+    }
+}
+
+TEST_F(Stations, TheKnivesEndOnTheirRacks) {
+    const Vec3 knifeRack = Find("knife").Position();
+    Place({"onion", "cucumber", "tomato", "salad_plate_0", "knife"});
+    Tap("salad_board", 2.5f);
+    EXPECT_FALSE(CanAimAt("knife"));
+    player.Wait(kMotion);
+    EXPECT_LT(glm::distance(Find("knife").Position(), knifeRack), 1e-4f);
+    EXPECT_TRUE(CanAimAt("knife"));
+
+    const Vec3 cleaverRack = Find("butcher_knife").Position();
+    Place({"raw_chop", "chops_bowl"});
+    Tap("mutton_board");
+    EXPECT_EQ(Message(), "Pick Butcher's Knife to cut");
+    Tap("butcher_knife", 0.1f);
+    Tap("mutton_board", 1);
+    EXPECT_EQ(InHand(), "");
+    EXPECT_LT(glm::distance(Find("butcher_knife").Position(), cleaverRack), 1e-4f) << "even after a hasty cut";
+}
+
+TEST_F(Stations, FreshDoughIsNotBakedAlready) {
+    Place({"dough", "bread_plate_0"});
+    Tap("bread_machine");
+    EXPECT_TRUE(Find("dough").Find("bread").IsShown());
+    player.Wait(kRun);
+    HandOut("dough");
+    EXPECT_EQ(InHand(), "dough");
+    EXPECT_FALSE(Find("dough").Find("bread").IsShown());
+}
+
+TEST_F(Stations, FreshChickenIsNotRedAlready) {
+    const SceneObject& piece = Get<Bowl2>("tikka_bowl").MeatPieces->Child(0);
+    const Color fresh = GlowOf(piece);
+    FillAtBoard("chicken_pieces", "tikka_bowl", "chicken_board");
+    Season("tikka_bowl", {"yogurt", "salt", "paprika"});
+    player.Wait(4);
+    EXPECT_EQ(Message(), "Tikka is ready to cook");
+    EXPECT_EQ(GlowOf(piece), kRedGlow);
+    for (int portion = 0; portion < BowlParent::kPortions; ++portion) Get<Bowl2>("tikka_bowl").ConsumeMinceMeat();
+    player.Wait(2);
+
+    FillAtBoard("chicken_pieces", "tikka_bowl", "chicken_board");
+    EXPECT_TRUE(piece.IsShown());
+    EXPECT_EQ(GlowOf(piece), fresh);
+}
+
+TEST_F(Stations, BowlsRefuseWhatDoesNotBelongInThem) {
+    const auto answer = [this](const char* bowl, const char* seasoning) {
+        HandOut(seasoning);
+        UIController::instance->DisplayInstructions("nothing");
+        Tap(bowl);
+        EXPECT_EQ(InHand(), seasoning);
+        Throw();
+        return Message();
+    };
+    EXPECT_EQ(answer("kebab_bowl", "salt"), "First Add Meat");
+    EXPECT_EQ(answer("kebab_bowl", "paprika"), "nothing");
+    EXPECT_EQ(answer("kebab_bowl", "yogurt"), "ITEM ALREADY PICKED");
+    EXPECT_EQ(answer("tikka_bowl", "yogurt"), "First Add Meat");
+    EXPECT_EQ(answer("tikka_bowl", "vinegar"), "nothing");
+    EXPECT_EQ(answer("tikka_bowl", "onion"), "ITEM ALREADY PICKED");
+    EXPECT_EQ(answer("chops_bowl", "yogurt"), "Not this dish ingridient!");
+    EXPECT_EQ(answer("chops_bowl", "paprika"), "Not this dish Spices!");
+
+    FillAtBoard("raw_chop", "chops_bowl", "mutton_board");
+    Season("chops_bowl", {"vinegar"});
+    player.Wait(2);
+    EXPECT_EQ(answer("chops_bowl", "vinegar"), "nothing");
+    EXPECT_EQ(StockOf(ItemId::vinegar), 8);
+    EXPECT_EQ(StockOf(ItemId::yogurt), 9);
+}
+
+TEST_F(Stations, ABowlThatIsLiftedWhileItMixesKeepsItsChops) {
+    FillAtBoard("raw_chop", "chops_bowl", "mutton_board");
+    Season("chops_bowl", {"vinegar", "bbq_sauce", "salt", "turmeric", "black_pepper"});
+    Tap("chops_bowl", 5);
+    EXPECT_FALSE(CanAimAt("chops_bowl") || CanAimAt("chop_0")) << "nothing in the hand may block the aim";
+    PutDown();
+    EXPECT_TRUE(CanAimAt("chop_0"));
+    EXPECT_TRUE(Get<Bowl3>("chops_bowl").HasPortions());
+}
+
+TEST_F(Stations, ABowlThatRunsOutInTheHandOffersTheMincersSpot) {
+    MarinateKebab();
+    Get<Bowl>("kebab_bowl").minceMeatKebabCount = 1;
+    Place({"kebab_skewer_0"});
+    Tap("kebab_bowl", kRun + 2);
+    EXPECT_EQ(InHand(), "kebab_bowl");
+    EXPECT_FALSE(IsShown("kebab_bowl_spot_1") || CanAimAt("kebab_bowl"));
+    EXPECT_TRUE(IsShown("kebab_bowl_spot_0"));
+}
+
+TEST_F(Stations, StockAndMenuOutliveARelaunchAndADamagedStockLeavesTheMenu) {
+    Kitchen().UpdateKitchenBuyableItems({{ItemId::meat, -10}, {ItemId::coal, 2}});
+    EXPECT_TRUE(Kitchen().AddItemToMenu(Dish::bread));
+    EXPECT_FALSE(Kitchen().AddItemToMenu(Dish::bread));
+    Relaunch();
+    EXPECT_EQ(StockOf(ItemId::meat), -1);
+    EXPECT_FALSE(Kitchen().isHaveMeatAlready());
+    EXPECT_EQ(StockOf(ItemId::coal), 11);
+    EXPECT_EQ(Kitchen().kitchenData.kitchenMenu, std::vector<int>{Dish::bread});
+
+    session.Quit();
+    StartGame({.kitchen = {R"({"1":"many"})", {4, 7, 0, 4, -1}}});
+    EXPECT_TRUE(Kitchen().kitchenBuyableItems.empty());
+    EXPECT_EQ(Kitchen().kitchenData.kitchenMenu, (std::vector{4, 0}));
+}
+
+}  // namespace
+}  // namespace ember

@@ -97,7 +97,9 @@ public:
         SetOutTray();
         PutOnItsSpot(FreeContainer());
         player_.AimAt(meat->Object());
-        const auto isDone = [&] { return style_.grillSeconds ? meat->kebabCookingTime >= *style_.grillSeconds : meat->isKebabCooked; };
+        const auto isDone = [&] {
+            return style_.grillSeconds ? meat->kebabCookingTime >= *style_.grillSeconds : meat->isKebabCooked;
+        };
         player_.WaitUntil(isDone, kGrillPatience, "the meat to be done");
         Show("done");
         PutOnItsSpot(*meat);
@@ -183,7 +185,8 @@ private:
     KitchenItem& FreeContainer() {
         const std::vector<DishContainer*> all = App().GetScene().FindAll<DishContainer>();
         const auto isFree = [this](const DishContainer* container) {
-            return container->itemProps->menuItemsId == dish_ && !container->isPlacedRight && container->Object().Parent() == &Kitchen().Object();
+            return container->itemProps->menuItemsId == dish_ && !container->isPlacedRight &&
+                   container->Object().Parent() == &Kitchen().Object();
         };
         player_.WaitUntil([&] { return std::ranges::any_of(all, isFree); }, kContainerPatience, "a free container");
         return **std::ranges::find_if(all, isFree);
@@ -208,7 +211,9 @@ private:
         PutDown();
     }
 
-    void WaitFor(const std::function<bool()>& done, const std::string& what) { player_.WaitUntil(done, kStepPatience, what); }
+    void WaitFor(const std::function<bool()>& done, const std::string& what) {
+        player_.WaitUntil(done, kStepPatience, what);
+    }
 
     void Show(const std::string& step, float afterSeconds = 0) {
         if (!style_.showsEachStep) return;
@@ -261,7 +266,8 @@ std::vector<int> ShoppingList(const std::vector<int>& dishes) {
 
 std::vector<int> DishesOnTray() {
     std::vector<int> dishes;
-    for (const auto& [id, dish] : Kitchen().activeTray->trayItems) dishes.push_back(dish.itemRef->itemProps->menuItemsId);
+    for (const auto& [id, dish] : Kitchen().activeTray->trayItems)
+        dishes.push_back(dish.itemRef->itemProps->menuItemsId);
     return dishes;
 }
 

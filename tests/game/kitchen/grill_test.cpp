@@ -31,7 +31,8 @@ TEST_F(Grill, TheTimeOnItDecidesTheLookAndTheRating) {
         PutDown(each.seconds);
         EXPECT_TRUE(skewer.Canvas->IsLive());
         EXPECT_NEAR(skewer.timerImage->fillAmount, each.seconds / 25, 0.01f);
-        EXPECT_EQ(skewer.Object().Child(0).Get<MeshRenderer>().SharedMaterial()->mainTexture, skewer.kebabTextures[each.look]);
+        EXPECT_EQ(skewer.Object().Child(0).Get<MeshRenderer>().SharedMaterial()->mainTexture,
+                  skewer.kebabTextures[each.look]);
         EXPECT_EQ(skewer.overCookedMarker->IsShown(), each.rating == DishRating::overCooked);
 
         Tap("kebab_skewer_0", 12);  // In the hand it cooks no further.

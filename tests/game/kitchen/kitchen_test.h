@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/ui/label.h"
 #include "game/interface/ui_controller.h"
 #include "game/kitchen/items/tray.h"
 #include "game/kitchen/kitchen_inventory.h"
 #include "game/kitchen/spots/indicator.h"
 #include "game/localization/localize_text.h"
-#include "engine/ui/label.h"
 #include "playtest/cook.h"
 #include "support/game_test.h"
 

@@ -54,7 +54,8 @@ TEST_F(Serving, EveryDishIsCookedAndServedAgainAndAgainThroughTheTouchControls) 
         CustomerManager::instance->EndDay();
         CustomerManager::instance->OnRemoveCustomer(table);
     }
-    for (const int marinated : {ItemId::meat, ItemId::chickenPieces, ItemId::muttonChops, ItemId::yogurt, ItemId::vinegar}) {
+    for (const int marinated :
+         {ItemId::meat, ItemId::chickenPieces, ItemId::muttonChops, ItemId::yogurt, ItemId::vinegar}) {
         EXPECT_EQ(StockOf(marinated), 6);
     }
     EXPECT_EQ(StockOf(ItemId::onion), 0);

@@ -56,8 +56,9 @@ TEST_F(Stations, WhatIsInUseIsNotHandedOutAgain) {
 
 TEST_F(Stations, ADrinkCannotBeTakenUntilItIsFull) {
     Place({"tray_0"});
-    for (const auto& [goods, cup, machine, traySpot] : {std::array{"orange", "glass_0", "juicer", "glass_spot_1"},
-                                                        std::array{"coffee_beans", "mug_0", "coffee_machine", "mug_spot_1"}}) {
+    for (const auto& [goods, cup, machine, traySpot] :
+         {std::array{"orange", "glass_0", "juicer", "glass_spot_1"},
+          std::array{"coffee_beans", "mug_0", "coffee_machine", "mug_spot_1"}}) {
         Place({goods, cup});
         Tap(machine, 3.05f);
         Tap(cup, 0.1f);

@@ -28,7 +28,7 @@ std::vector<Look> Looks() {
         {.name = "keeper_butcher", .build = 1.25f, .skin = 0xeab08e, .hair = Hair::crop, .hairColor = 0x3a2820,
          .whiskers = Whiskers::moustache, .hat = Hat::paper, .hatColor = 0xc23b32, .shirt = 0xf8f4ea,
          .neckerchief = 0x34589c, .apron = 0xc23b32, .bottomColor = 0x44444e, .shoes = 0x302826},
-        {.name = "keeper_grocer", .build = 1.02f, .skin = 0xb98056, .hair = Hair::quiff, .hairColor = 0x4a4644,
+        {.name = "keeper_grocery", .build = 1.02f, .skin = 0xb98056, .hair = Hair::quiff, .hairColor = 0x4a4644,
          .whiskers = Whiskers::beard, .glasses = 0xd9a83a, .shirt = 0xf3d9a0, .longSleeves = true,
          .apron = 0x27777f, .bottomColor = 0x6b4e3a, .shoes = 0x40302a},
         {.name = "keeper_veggie", .build = 0.95f, .skin = 0xeebd94, .hair = Hair::bob, .hairColor = 0x38241e,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace ember {
+namespace ember::inline AdsMediation {
 namespace {
 
 constexpr int kMaxRetryDoublings = 7;
@@ -22,4 +22,4 @@ void AdAdapter::EndInterstitial() {
     if (const AdEndAction action = std::exchange(interstitialEndAction, {})) action();
 }
 
-}  // namespace ember
+}  // namespace ember::inline AdsMediation

@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "game/ads_mediation/ad_callbacks.h"
 
-namespace ember {
+namespace ember::inline AdsMediation {
 
 /// What the adapters of the two advert networks have in common. Only AdsMediationManager drives them.
 class AdAdapter : public Component {
@@ -32,4 +32,4 @@ private:
     bool wasAskedToStart_ = false;
 };
 
-}  // namespace ember
+}  // namespace ember::inline AdsMediation

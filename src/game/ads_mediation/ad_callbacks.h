@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace ember {
+namespace ember::inline AdsMediation {
 
 /// Hears how a rewarded video ended, as a short text for the player.
 using RewardedVieoResponse = std::function<void(const std::string& responseMsg)>;
@@ -11,4 +11,4 @@ using RewardedVieoResponse = std::function<void(const std::string& responseMsg)>
 /// Runs when an interstitial is over. It may be empty.
 using AdEndAction = std::function<void()>;
 
-}  // namespace ember
+}  // namespace ember::inline AdsMediation

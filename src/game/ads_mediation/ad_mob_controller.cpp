@@ -5,7 +5,7 @@
 #include "game/ads_mediation/main_loop.h"
 #include "game/ads_mediation/tenjin_manager.h"
 
-namespace ember {
+namespace ember::inline AdsMediation {
 
 /// All in which the two interstitials differ. The references are to the adapter's own fields.
 struct AdMobController::InterstitialKind {
@@ -169,4 +169,4 @@ void AdMobController::RequestBannerAd() {
     bannerView->Load(std::move(events), OnMainLoop(*this, [] { LogDeveloper("Banner Ad Loaded"); }));
 }
 
-}  // namespace ember
+}  // namespace ember::inline AdsMediation

@@ -7,7 +7,7 @@
 #include "game/core/singleton.h"
 #include "services/consent_platform.h"
 
-namespace ember {
+namespace ember::inline AdsMediation {
 namespace {
 
 std::string_view NameOf(ConsentStatus status) {
@@ -93,4 +93,4 @@ void AdsMediationManager::InitializeAds() {
     maxAds->InitializeAds();
 }
 
-}  // namespace ember
+}  // namespace ember::inline AdsMediation

@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "game/ads_mediation/ad_callbacks.h"
 
-namespace ember {
+namespace ember::inline AdsMediation {
 
 class AdMobController;
 class GoogleMobileAdsConsentController;
@@ -45,4 +45,4 @@ private:
     bool TryShowInterstitial(const AdEndAction& endAction);
 };
 
-}  // namespace ember
+}  // namespace ember::inline AdsMediation

@@ -6,7 +6,7 @@
 #include "game/ads_mediation/main_loop.h"
 #include "services/consent_platform.h"
 
-namespace ember {
+namespace ember::inline AdsMediation {
 
 bool GoogleMobileAdsConsentController::CanRequestAds() const {
     const ConsentStatus status = platform->Status();
@@ -55,4 +55,4 @@ void PrivacyOptionsButton::OnStart() {
     });
 }
 
-}  // namespace ember
+}  // namespace ember::inline AdsMediation

@@ -12,6 +12,8 @@ class Button;
 class ConsentPlatform;
 struct ServiceError;
 
+inline namespace AdsMediation {
+
 /// The gate before both advert networks: finds out whether the player's consent is needed and present.
 class GoogleMobileAdsConsentController final : public Component {
 public:
@@ -40,4 +42,5 @@ public:
     void OnStart() override;
 };
 
+}  // namespace AdsMediation
 }  // namespace ember

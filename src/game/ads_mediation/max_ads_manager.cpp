@@ -5,7 +5,7 @@
 #include "game/ads_mediation/tenjin_manager.h"
 #include "services/second_ad_network.h"
 
-namespace ember {
+namespace ember::inline AdsMediation {
 
 using enum AdUnitEvent::Type;
 
@@ -153,4 +153,4 @@ Routine MaxAdsManager::CheckReward() {
     rvRewardReceived = false;
 }
 
-}  // namespace ember
+}  // namespace ember::inline AdsMediation

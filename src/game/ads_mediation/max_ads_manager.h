@@ -9,6 +9,8 @@ namespace ember {
 struct AdUnitEvent;
 class SecondAdNetwork;
 
+inline namespace AdsMediation {
+
 /// The second network's adapter, which is asked first. It keeps an interstitial and a rewarded video loaded.
 class MaxAdsManager final : public AdAdapter {
 public:
@@ -50,4 +52,5 @@ private:
     int rewardedRetryAttempt = 0;
 };
 
+}  // namespace AdsMediation
 }  // namespace ember

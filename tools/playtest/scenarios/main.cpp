@@ -15,6 +15,7 @@ namespace {
 using Scenario = void (*)(Player&, const ScenarioOptions&);
 
 const std::map<std::string, Scenario> kScenarios{
+    {"career", PlayCareer},
     {"first-launch", PlayFirstLaunch},
 };
 

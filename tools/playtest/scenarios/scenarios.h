@@ -15,5 +15,10 @@ struct ScenarioOptions {
 
 /// A newcomer's first day, from the consent form to the results, and the progress after a relaunch.
 void PlayFirstLaunch(Player& player, const ScenarioOptions& options);
+/// From an empty folder to level 6 on earned cash alone, with every recipe followed and every dish served.
+void PlayCareer(Player& player, const ScenarioOptions& options);
+
+/// How both of those begin: consent, language, intro, tutorial and the guided kebab, which is left on the tray.
+void PlayNewcomersMorning(Player& player, const ScenarioOptions& options);
 
 }  // namespace ember

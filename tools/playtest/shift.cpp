@@ -27,7 +27,9 @@ constexpr float kServingTime = 10;
 constexpr float kShoppingTime = 30;
 constexpr float kIdleTime = 0.5f;
 
-std::vector<Table>& Tables() { return CustomerManager::instance->tables; }
+std::vector<Table>& Tables() {
+    return CustomerManager::instance->tables;
+}
 
 std::vector<int> Without(std::vector<int> dishes, const std::vector<int>& unwanted) {
     std::erase_if(dishes, [&](int dish) { return std::ranges::count(unwanted, dish) > 0; });
@@ -46,7 +48,12 @@ bool CanServe(const Customer& customer) {
 /// Watches, frame by frame, that every step which gets done is the one that the objective line asked for.
 class RecipeWatch {
 public:
-    RecipeWatch(Player& player, int dish) : player_(player), steps_(GameManager::instance->menuItems[dish].receipySteps), before_(steps_), asked_(AskedStep()), otherWatch_(player.session.afterFrame) {
+    RecipeWatch(Player& player, int dish)
+        : player_(player),
+          steps_(GameManager::instance->menuItems[dish].receipySteps),
+          before_(steps_),
+          asked_(AskedStep()),
+          otherWatch_(player.session.afterFrame) {
         player.session.afterFrame = [this] {
             if (otherWatch_) otherWatch_();
             Check();
@@ -63,11 +70,13 @@ private:
         for (int step = 0; step < std::ssize(steps_); ++step) {
             const bool justDone = steps_[step].isCompleted && !std::exchange(before_[step].isCompleted, true);
             if (justDone && AskedStep() == asked_) {
-                player_.Fail("did \"" + steps_[step].stepHeading + "\" when asked to \"" + steps_[asked_].stepHeading + '"');
+                player_.Fail("did \"" + steps_[step].stepHeading + "\" when asked to \"" + steps_[asked_].stepHeading +
+                             '"');
             }
         }
         asked_ = AskedStep();
-        if (asked_ < std::ssize(steps_) && UIController::instance->instructionPanelText->Source() != steps_[asked_].stepHeading) {
+        if (asked_ < std::ssize(steps_) &&
+            UIController::instance->instructionPanelText->Source() != steps_[asked_].stepHeading) {
             player_.Fail("the objective line does not say \"" + steps_[asked_].stepHeading + '"');
         }
     }
@@ -100,7 +109,8 @@ void FollowRecipe(Player& player, int dish) {
     }
     player.Require(std::ranges::all_of(recipe.receipySteps, &ReceipyStep::isCompleted), "every step to be done");
     player.ClearTheView();
-    player.Require(std::ranges::count(KitchenInventory::instance->kitchenData.kitchenMenu, dish) == 1, "the dish to be on today's menu");
+    player.Require(std::ranges::count(KitchenInventory::instance->kitchenData.kitchenMenu, dish) == 1,
+                   "the dish to be on today's menu");
 }
 
 void Shift::WorkUntil(const std::function<bool()>& done) {
@@ -113,7 +123,8 @@ void Shift::WorkUntil(const std::function<bool()>& done) {
 }
 
 bool Shift::CollectSomeCash() {
-    const auto paid = std::ranges::find_if(Tables(), [](const Table& table) { return table.tableCash->Object().IsShown(); });
+    const auto paid =
+        std::ranges::find_if(Tables(), [](const Table& table) { return table.tableCash->Object().IsShown(); });
     if (paid == Tables().end()) return false;
     CollectCash(player_, static_cast<int>(paid - Tables().begin()));
     if (UIController::instance->levelUpPanel->IsShown()) {

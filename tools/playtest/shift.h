@@ -25,7 +25,9 @@ public:
 
     /// Stops early if the day is over and the last customer has gone.
     void WorkUntil(const std::function<bool()>& done);
-    void WorkUntilNight() { WorkUntil([] { return false; }); }
+    void WorkUntilNight() {
+        WorkUntil([] { return false; });
+    }
 
 private:
     bool CollectSomeCash();

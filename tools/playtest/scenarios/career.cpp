@@ -24,18 +24,26 @@ constexpr int kServingsInStock = 3;    ///< Of each dish on the menu, bought in 
 constexpr int kCashReserve = 60;       ///< ...unless that would leave less than this.
 constexpr float kGuestPatience = 300;  ///< Seconds; no order allows more.
 
-const PlayerData& Record() { return PlayerDataManager::instance->playerData; }
+const PlayerData& Record() {
+    return PlayerDataManager::instance->playerData;
+}
 
-const MenuItems& DishAt(int dish) { return GameManager::instance->menuItems[dish]; }
+const MenuItems& DishAt(int dish) {
+    return GameManager::instance->menuItems[dish];
+}
 
-std::vector<int> TodaysMenu() { return KitchenInventory::instance->kitchenData.kitchenMenu; }
+std::vector<int> TodaysMenu() {
+    return KitchenInventory::instance->kitchenData.kitchenMenu;
+}
 
 /// Plays day after day, learning one recipe each morning.
 class Career {
 public:
     explicit Career(Player& player) : player_(player), shift_(player) {}
 
-    bool IsComplete() const { return Record().playerLevel >= kTopLevel && shift_.dishesServed.size() == Dish::count && hasHadABadDay_; }
+    bool IsComplete() const {
+        return Record().playerLevel >= kTopLevel && shift_.dishesServed.size() == Dish::count && hasHadABadDay_;
+    }
 
     /// `special` is the dish that is already on the tray, if any.
     void PlayDay(int special) {
@@ -49,7 +57,8 @@ public:
         OfferEverything();
         shift_.WorkUntilNight();
         GoHome(player_);
-        fmt::print("day {}: level {}, {} orders served, cash {}\n", Record().day - 1, Record().playerLevel, Record().totalServedOrders, Record().cash);
+        fmt::print("day {}: level {}, {} orders served, cash {}\n", Record().day - 1, Record().playerLevel,
+                   Record().totalServedOrders, Record().cash);
         player_.Press("Replay");
         WaitForGame(player_);
     }
@@ -74,7 +83,8 @@ private:
 
     void OfferEverything() {
         for (int dish = 0; dish < Dish::count; ++dish) {
-            if (DishAt(dish).isCookedFirstTime && std::ranges::count(TodaysMenu(), dish) == 0) ChooseDish(player_, dish);
+            if (DishAt(dish).isCookedFirstTime && std::ranges::count(TodaysMenu(), dish) == 0)
+                ChooseDish(player_, dish);
         }
     }
 
@@ -95,7 +105,8 @@ private:
         const Player::Goal goal(player_, "let the guests down");
         const CustomerManager& customers = *CustomerManager::instance;
         player_.WalkTo("stall_doorstep");
-        player_.WaitUntil([&] { return WaitingTables().size() == customers.tables.size(); }, kGuestPatience, "four busy tables");
+        player_.WaitUntil([&] { return WaitingTables().size() == customers.tables.size(); }, kGuestPatience,
+                          "four busy tables");
         player_.LookAt(player_.Find("gate_doorstep").Position());
         player_.Shot("four_tables");
 
@@ -106,7 +117,8 @@ private:
         player_.Require(player_.Held(), "the empty tray to be refused");
         player_.Tap(player_.Held()->CurrentSpot().Object());
 
-        player_.WaitUntil([&] { return !late || late->status == CustomerStatus::movingOut; }, kGuestPatience, "a guest to give up");
+        player_.WaitUntil([&] { return !late || late->status == CustomerStatus::movingOut; }, kGuestPatience,
+                          "a guest to give up");
         player_.Require(customers.totalCashEarned == 0, "neither guest to pay");
         hasHadABadDay_ = true;
     }

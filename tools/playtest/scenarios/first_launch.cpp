@@ -33,7 +33,8 @@ void CheckProgressAfterRelaunch(Player& player) {
     LookAtPanel(player, "Profile");
     PressPlay(player);
     player.Require(!CutSceneManager::instance->isPlayingScene && Setting::tutorialDone.IsOn(), "no intro or tutorial");
-    player.Require(KitchenInventory::instance->kitchenData.kitchenMenu == std::vector<int>{Dish::kebab}, "the kebab to be on the menu");
+    player.Require(KitchenInventory::instance->kitchenData.kitchenMenu == std::vector<int>{Dish::kebab},
+                   "the kebab to be on the menu");
     player.Require(StockOf(ItemId::meat) == meat, "the same stock");
     player.Press("Pause");
     player.Shot("pause");

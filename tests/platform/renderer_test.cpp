@@ -134,7 +134,7 @@ TEST_F(RendererTest, AnOutlineRunsRoundTheChildrenOfItsObject) {
     outline.color = kGreen;
     EXPECT_TRUE(Near(See(99, 200), {0, 255, 0}));
     EXPECT_TRUE(Near(See(200, 300), {0, 255, 0}));
-    EXPECT_TRUE(Near(See(90, 200), {0, 0, 0}));
+    EXPECT_TRUE(Near(See(92, 200), {0, 0, 0}));
     EXPECT_GT(See().r, 200);
     outline.SetEnabled(false);
     EXPECT_TRUE(Near(See(99, 200), {0, 0, 0}));
@@ -158,6 +158,39 @@ TEST_F(RendererTest, LikeMeshesShareOneCallAndUnseenOnesCostNothing) {
     const RenderStats stats = display.Draw();
     EXPECT_EQ(stats.drawCalls, 1);
     EXPECT_EQ(stats.triangles, 6);
+}
+
+TEST_F(RendererTest, DayAndNightAreReadFromTheirFilesWhenShown) {
+    const SceneLighting day = LoadLighting("day");
+    eye.SetRotation(FromEuler({60, 0, 0}));
+    CurrentLighting() = day;
+    const Pixel noon = See();
+    CurrentLighting() = LoadLighting("night");
+    EXPECT_LT(See().g, noon.g / 2);
+    CurrentLighting() = day;
+    EXPECT_TRUE(Near(See(), noon));
+}
+
+TEST_F(RendererTest, OnlyWhatAWallWhollyHidesIsLeftOut) {
+    MeshRenderer& wall = AddSquare({0, 0, -1}, Paint({.color = kRed}));
+    wall.lightmapSlot = 0;
+    SceneObject& thing = AddSquare({0, 0, -4}, Paint({.color = kGreen})).Object();
+    const auto isThingDrawn = [&] {
+        Step();
+        return display.Draw().drawCalls == 2;
+    };
+    EXPECT_FALSE(isThingDrawn());
+
+    thing.SetPosition({1.53f, 0, -4});
+    EXPECT_GT(See(300, 200).g, 100) << "a sliver shows past the edge";
+
+    thing.SetPosition({0, 0, -4});
+    wall.OwnMaterial().transparent = true;
+    EXPECT_TRUE(isThingDrawn());
+
+    wall.OwnMaterial().transparent = false;
+    wall.Object().SetRotation(FromEuler({0, 180, 0}));
+    EXPECT_TRUE(isThingDrawn()) << "the back of a wall is not drawn, so it hides nothing";
 }
 
 }  // namespace

@@ -1,16 +1,10 @@
 #include "engine/graphics/bounds.h"
 
 #include <algorithm>
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
 namespace ember {
-
-void Bounds::Include(const glm::vec3& point) {
-    min = glm::min(min, point);
-    max = glm::max(max, point);
-}
 
 Bounds Bounds::Transformed(const glm::mat4& matrix) const {
     const glm::vec3 center(matrix * glm::vec4(Center(), 1));

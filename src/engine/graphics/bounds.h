@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <limits>
@@ -12,7 +13,11 @@ struct Bounds {
     glm::vec3 min{std::numeric_limits<float>::max()};
     glm::vec3 max{std::numeric_limits<float>::lowest()};
 
-    void Include(const glm::vec3& point);
+    void Include(const Bounds& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
+    void Include(const glm::vec3& point) { Include({point, point}); }
     glm::vec3 Center() const { return (min + max) * 0.5f; }
     glm::vec3 Size() const { return max - min; }
     /// The box around this one once it is moved by `matrix`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -21,7 +22,7 @@ protected:
     ~DeviceResource() = default;
 
 private:
-    static inline std::uint64_t lastId_ = 0;
+    static inline std::atomic<std::uint64_t> lastId_ = 0;
     std::shared_ptr<const std::uint64_t> id_;
 };
 

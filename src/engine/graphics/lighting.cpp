@@ -31,12 +31,12 @@ SceneLighting ReadSet(const nlohmann::json& index, const std::string& name) {
     SceneLighting lighting;
     for (int slot = 0; slot < index.at("slots").get<int>(); ++slot) {
         lighting.lightmaps.push_back(
-            {LoadTexture(path("color_" + std::to_string(slot))), LoadTexture(path("dir_" + std::to_string(slot)))});
+            {StreamTexture(path("color_" + std::to_string(slot))), StreamTexture(path("dir_" + std::to_string(slot)))});
     }
     const nlohmann::json& probes = index.at("probes");
     const LightProbes::Grid grid{ToVector(probes.at("origin")), ToVector(probes.at("spacing")),
                                  ToVector(probes.at("count"))};
-    lighting.probes = std::make_shared<LightProbes>(grid, *LoadTexture(path("probes")));
+    lighting.probes = std::make_shared<LightProbes>(grid, *DecodeAsset(path("probes"), DecodeTexture));
     lighting.sky = LoadSkyMaterial(path("sky"));
     lighting.fogColor = {ToVector(index.at(name).at("fog")), 1};
     return lighting;
@@ -76,6 +76,15 @@ AmbientCube LightProbes::At(const glm::vec3& position) const {
 
 AmbientCube SceneLighting::LightAt(const glm::vec3& position) const {
     return probes ? probes->At(position) : kPlainDaylight;
+}
+
+std::vector<const Texture*> SceneLighting::Textures() const {
+    std::vector<const Texture*> textures{sky ? sky->mainTexture.get() : nullptr};
+    for (const Lightmap& lightmap : lightmaps) {
+        textures.insert(textures.end(), {lightmap.color.get(), lightmap.direction.get()});
+    }
+    std::erase(textures, nullptr);
+    return textures;
 }
 
 SceneLighting& CurrentLighting() {

@@ -50,6 +50,8 @@ struct SceneLighting {
     float fogEnd = 220;                       ///< Metres at which nothing but fog would be left.
 
     AmbientCube LightAt(const glm::vec3& position) const;
+    /// Those of the lightmaps and the sky.
+    std::vector<const Texture*> Textures() const;
 };
 
 /// The lighting of the running scene, to read or change; a scene load resets it.

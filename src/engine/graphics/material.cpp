@@ -42,7 +42,7 @@ MaterialPtr MakeGhostMaterial(const glm::vec4& color) {
 
 MaterialPtr LoadSkyMaterial(const std::string& path) {
     return std::make_shared<Material>(
-        Material{.name = "sky", .mainTexture = LoadTexture(path), .shading = Shading::unlit});
+        Material{.name = "sky", .mainTexture = StreamTexture(path), .shading = Shading::unlit});
 }
 
 }  // namespace ember

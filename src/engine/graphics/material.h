@@ -37,7 +37,7 @@ struct Material {
 using MaterialPtr = std::shared_ptr<Material>;
 
 /// The look of a placement spot.
-MaterialPtr MakeGhostMaterial(const glm::vec4& color = {0.25f, 1.0f, 0.45f, 1.0f});
+MaterialPtr MakeGhostMaterial(const glm::vec4& color = {0.03f, 0.85f, 0.22f, 1.0f});
 
 /// A sky, from an equirectangular picture below the asset folder.
 MaterialPtr LoadSkyMaterial(const std::string& path);

@@ -25,17 +25,32 @@ struct Vertex {
 /// Triangles, counter-clockwise seen from the front. Never changed once made.
 class Mesh : public DeviceResource {
 public:
+    using Triangle = std::array<glm::vec3, 3>;
+    /// Triangles that lie close together.
+    struct Cluster {
+        std::vector<std::uint32_t> indices;
+        Bounds bounds;
+    };
+
     /// Every index must name one of `vertices`.
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
 
     std::span<const Vertex> Vertices() const { return vertices_; }
     std::span<const std::uint32_t> Indices() const { return indices_; }
     const Bounds& LocalBounds() const { return bounds_; }
+    /// All its triangles, in pieces that can be culled one by one; worked out when first asked for.
+    std::span<const Cluster> Clusters() const;
+    /// Those big enough to hide other things.
+    std::span<const Triangle> LargeTriangles() const { return largeTriangles_; }
 
 private:
+    Triangle TriangleAt(std::size_t firstIndex) const;
+
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     Bounds bounds_;
+    mutable std::vector<Cluster> clusters_;
+    std::vector<Triangle> largeTriangles_;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

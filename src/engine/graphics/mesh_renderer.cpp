@@ -10,10 +10,7 @@ constexpr float kSkinReach = 0.6f;
 
 Bounds MeshRenderer::WorldBounds() const {
     Bounds local;
-    for (const MeshPart& part : parts_) {
-        local.Include(part.mesh->LocalBounds().min);
-        local.Include(part.mesh->LocalBounds().max);
-    }
+    for (const MeshPart& part : parts_) local.Include(part.mesh->LocalBounds());
     if (!joints.empty()) local = {local.min - kSkinReach, local.max + kSkinReach};
     return local.Transformed(Object().WorldMatrix());
 }

@@ -9,7 +9,7 @@ namespace ember {
 /// While enabled, draws a line around the meshes on and below its object. Like any component, it starts enabled.
 class Outline final : public DrawnComponent<Outline> {
 public:
-    glm::vec4 color{1.0f, 0.78f, 0.25f, 1.0f};  ///< As shown on the screen.
+    glm::vec4 color{1.0f, 0.88f, 0.3f, 1.0f};  ///< As shown on the screen.
 };
 
 }  // namespace ember

@@ -1,7 +1,6 @@
 #include "engine/graphics/texture.h"
 
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
+#include <png.h>
 
 #include <stdexcept>
 
@@ -12,8 +11,19 @@
 namespace ember {
 namespace {
 
+constexpr unsigned kMaxSide = 8192;
+constexpr const char* kDamaged = "an image is damaged, or is not a PNG";
+
 std::size_t ByteCount(int width, int height) {
     return static_cast<std::size_t>(width) * height * Texture::kChannels;
+}
+
+/// Finds a file that was cut short now, rather than when night falls.
+void RequireWholePng(std::span<const std::uint8_t> file) {
+    const std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
+    if (!bytes.starts_with("\x89PNG") || !bytes.ends_with("IEND\xAE\x42\x60\x82")) {
+        throw std::runtime_error(kDamaged);
+    }
 }
 
 }  // namespace
@@ -26,13 +36,16 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels)
 }
 
 TexturePtr DecodeTexture(std::span<const std::uint8_t> file) {
-    int width = 0;
-    int height = 0;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, nullptr, Texture::kChannels),
-        stbi_image_free);
-    if (!pixels) throw std::runtime_error("an image is damaged");
-    return std::make_shared<Texture>(width, height, std::vector(pixels.get(), pixels.get() + ByteCount(width, height)));
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> closer(&png, png_image_free);
+    if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) throw std::runtime_error(kDamaged);
+    if (png.width > kMaxSide || png.height > kMaxSide) throw std::runtime_error("an image is too large");
+    png.format = PNG_FORMAT_RGBA;
+    auto texture = std::make_shared<Texture>(png.width, png.height);
+    if (!png_image_finish_read(&png, nullptr, texture->EditPixels().data(), 0, nullptr)) {
+        throw std::runtime_error(kDamaged);
+    }
+    return texture;
 }
 
 TexturePtr LoadTexture(const std::string& path) {
@@ -41,8 +54,22 @@ TexturePtr LoadTexture(const std::string& path) {
     return texture;
 }
 
+TexturePtr Texture::ReadStreamed() const {
+    return DecodeAsset(streamedPath_, DecodeTexture);
+}
+
+TexturePtr StreamTexture(const std::string& path) {
+    TexturePtr& texture = App().GetGraphics().textures[path];
+    if (texture) return texture;
+    DecodeAsset(path, RequireWholePng);
+    return texture = std::make_shared<Texture>(path);
+}
+
 void SavePng(const Texture& image, const std::filesystem::path& file) {
-    if (!stbi_write_png(file.c_str(), image.Width(), image.Height(), Texture::kChannels, image.Pixels().data(), 0)) {
+    png_image png{.version = PNG_IMAGE_VERSION, .format = PNG_FORMAT_RGBA};
+    png.width = image.Width();
+    png.height = image.Height();
+    if (!png_image_write_to_file(&png, file.c_str(), 0, image.Pixels().data(), 0, nullptr)) {
         throw std::runtime_error("cannot write " + file.string());
     }
 }

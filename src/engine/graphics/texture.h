@@ -20,6 +20,12 @@ public:
     Texture(int width, int height);
     /// `pixels` holds width * height * kChannels bytes.
     Texture(int width, int height, std::vector<std::uint8_t> pixels);
+    /// An image that stays in its file below the asset folder, and so has no size or pixels here.
+    explicit Texture(std::string streamedPath) : streamedPath_(std::move(streamedPath)) {}
+
+    bool IsStreamed() const { return !streamedPath_.empty(); }
+    /// The pixels of a streamed texture, as a new one. Any thread may call this.
+    std::shared_ptr<Texture> ReadStreamed() const;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -34,8 +40,9 @@ public:
     std::uint32_t Version() const { return version_; }
 
 private:
-    int width_;
-    int height_;
+    std::string streamedPath_;
+    int width_ = 0;
+    int height_ = 0;
     std::vector<std::uint8_t> pixels_;
     std::uint32_t version_ = 0;
 };
@@ -46,7 +53,10 @@ using TexturePtr = std::shared_ptr<Texture>;
 /// Throws a ContentError if it is missing or damaged.
 TexturePtr LoadTexture(const std::string& path);
 
-/// The image in the bytes of a PNG or JPEG file; throws std::runtime_error if they hold none.
+/// Like LoadTexture, for a huge PNG that only the GPU needs: it is decoded when it is drawn, and not kept in memory.
+TexturePtr StreamTexture(const std::string& path);
+
+/// The image in the bytes of a PNG file; throws std::runtime_error if they hold none.
 TexturePtr DecodeTexture(std::span<const std::uint8_t> file);
 
 /// Writes a PNG file; throws if it cannot.

@@ -8,16 +8,33 @@
 #include "engine/graphics/enclosure.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/outline.h"
+#include "engine/graphics/sight.h"
 
 namespace ember {
 namespace {
 
+/// A box smaller than this part of its distance covers a pixel or two at most.
+constexpr float kLeastApparentSize = 0.003f;
+
 struct Sighting {
     const MeshRenderer* renderer;
-    Vec3 center;
+    Bounds bounds;
     bool inHand;
     float distance;
 };
+
+/// The distance to the box alone would put a room before what stands in it.
+float SortingDistance(const Bounds& bounds, Vec3 eye) {
+    return bounds.DistanceTo(eye) + glm::distance(bounds.Center(), eye);
+}
+
+bool IsSpeck(const Bounds& bounds, Vec3 eye) {
+    return glm::length(bounds.Size()) < kLeastApparentSize * bounds.DistanceTo(eye);
+}
+
+bool IsMirrored(const MeshRenderer& renderer) {
+    return glm::determinant(glm::mat3(renderer.Object().WorldMatrix())) < 0;
+}
 
 std::vector<Bounds> RoomsOutOfSight(const Vec3& eye) {
     std::vector<Bounds> rooms;
@@ -29,20 +46,40 @@ std::vector<Bounds> RoomsOutOfSight(const Vec3& eye) {
 }
 
 /// Near to far, the hand first.
-std::vector<Sighting> FindVisible(const Camera& camera, const WorldView& view) {
-    const Frustum frustum(view.viewProjection);
-    const std::vector<Bounds> farRooms = RoomsOutOfSight(view.eye);
-    std::vector<Sighting> visible;
+std::vector<Sighting> FindInFrustum(const Camera& camera, const Sight& sight) {
+    const Vec3 eye = camera.Object().Position();
+    const std::vector<Bounds> farRooms = RoomsOutOfSight(eye);
+    std::vector<Sighting> found;
     for (const MeshRenderer* renderer : MeshRenderer::AllLive()) {
         const Bounds bounds = renderer->WorldBounds();
-        if (!frustum.Touches(bounds)) continue;
+        if (!sight.InFrustum(bounds) || IsSpeck(bounds, eye)) continue;
         if (std::ranges::any_of(farRooms, [&](const Bounds& room) { return room.Contains(bounds); })) continue;
-        // The distance to the box puts a room before what stands in it; the one to the centre mends that.
-        const float distance = bounds.DistanceTo(view.eye) + glm::distance(bounds.Center(), view.eye);
-        visible.push_back({renderer, bounds.Center(), renderer->Object().IsWithin(camera.Object()), distance});
+        found.push_back({renderer, bounds, renderer->Object().IsWithin(camera.Object()), SortingDistance(bounds, eye)});
     }
-    std::ranges::stable_sort(visible, {}, [](const Sighting& seen) { return std::pair(!seen.inHand, seen.distance); });
-    return visible;
+    std::ranges::stable_sort(found, {}, [](const Sighting& seen) { return std::pair(!seen.inHand, seen.distance); });
+    return found;
+}
+
+void AddOccluders(const MeshRenderer& renderer, Sight& sight) {
+    if (!renderer.joints.empty() || IsMirrored(renderer)) return;
+    for (const MeshPart& part : renderer.Parts()) {
+        if (!part.material->transparent) sight.AddOccluder(*part.mesh, renderer.Object().WorldMatrix());
+    }
+}
+
+/// The triangles of the clusters in sight, near to far.
+std::vector<std::uint32_t> IndicesInSight(const MeshDraw& draw, const Sight& sight, Vec3 eye) {
+    std::vector<std::pair<float, const Mesh::Cluster*>> seen;
+    for (const Mesh::Cluster& cluster : draw.mesh->Clusters()) {
+        const Bounds bounds = cluster.bounds.Transformed(draw.instances.front().world);
+        if (sight.Sees(bounds)) seen.emplace_back(SortingDistance(bounds, eye), &cluster);
+    }
+    std::ranges::sort(seen);
+    std::vector<std::uint32_t> indices;
+    for (const auto& [distance, cluster] : seen) {
+        indices.insert(indices.end(), cluster->indices.begin(), cluster->indices.end());
+    }
+    return indices;
 }
 
 std::vector<Mat4> PoseJoints(const MeshRenderer& renderer) {
@@ -68,7 +105,7 @@ std::vector<MeshDraw> DrawsOf(const MeshRenderer& renderer) {
                          .material = part.material.get(),
                          .instances = {{world}},
                          .joints = joints,
-                         .mirrored = glm::determinant(glm::mat3(world)) < 0});
+                         .mirrored = IsMirrored(renderer)});
     }
     return draws;
 }
@@ -79,9 +116,13 @@ const Lightmap* LightmapOf(const MeshRenderer& renderer, const SceneLighting& li
     return lightmap.color ? &lightmap : nullptr;
 }
 
+bool IsWholeAndRigid(const MeshDraw& draw) {
+    return draw.indices.empty() && draw.joints.empty();
+}
+
 bool CanShareCall(const MeshDraw& a, const MeshDraw& b) {
-    return a.mesh == b.mesh && a.material == b.material && a.lightmap == b.lightmap && a.inHand == b.inHand &&
-           a.mirrored == b.mirrored && a.joints.empty() && b.joints.empty();
+    return a.mesh == b.mesh && a.material == b.material && a.inHand == b.inHand &&
+           a.mirrored == b.mirrored && IsWholeAndRigid(a) && IsWholeAndRigid(b);
 }
 
 void AddBatched(std::vector<MeshDraw>& draws, MeshDraw draw) {
@@ -90,14 +131,18 @@ void AddBatched(std::vector<MeshDraw>& draws, MeshDraw draw) {
     like->instances.push_back(draw.instances.front());
 }
 
-}  // namespace
-
-void CollectMeshes(const Camera& camera, WorldView& view) {
-    for (const Sighting& seen : FindVisible(camera, view)) {
+void CollectMeshes(std::span<const Sighting> candidates, const Sight& sight, WorldView& view) {
+    for (const Sighting& seen : candidates) {
+        if (!seen.inHand && !sight.Sees(seen.bounds)) continue;
         const Lightmap* lightmap = LightmapOf(*seen.renderer, *view.lighting);
         // What is in the hand may be inside a wall, where the probes know no light.
-        const AmbientCube light = view.lighting->LightAt(seen.inHand ? view.eye : seen.center);
+        const AmbientCube light = view.lighting->LightAt(seen.inHand ? view.eye : seen.bounds.Center());
         for (MeshDraw& draw : DrawsOf(*seen.renderer)) {
+            // Scenery is merged into meshes that span whole streets.
+            if (seen.renderer->lightmapSlot) {
+                draw.indices = IndicesInSight(draw, sight, view.eye);
+                if (draw.indices.empty()) continue;
+            }
             draw.lightmap = lightmap;
             draw.inHand = seen.inHand;
             draw.instances.front().light = light;
@@ -120,15 +165,20 @@ void CollectOutlines(const Camera& camera, WorldView& view) {
     }
 }
 
+}  // namespace
+
 WorldView BuildWorldView(const Camera& camera, float aspect) {
     WorldView view{.viewProjection = camera.Projection(aspect) * camera.View(),
                    .eye = camera.Object().Position(),
                    .time = static_cast<float>(App().Time().GameTime()),
                    .lighting = &CurrentLighting()};
-    CollectMeshes(camera, view);
+    Sight sight(view.viewProjection);
+    const std::vector<Sighting> candidates = FindInFrustum(camera, sight);
+    for (const Sighting& candidate : candidates) AddOccluders(*candidate.renderer, sight);
+    CollectMeshes(candidates, sight, view);
     CollectOutlines(camera, view);
-    CollectShadows(camera, view);
-    CollectParticles(camera, view);
+    CollectShadows(camera, sight, view);
+    CollectParticles(camera, sight, view);
     return view;
 }
 

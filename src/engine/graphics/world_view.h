@@ -5,14 +5,13 @@
 namespace ember {
 
 class Camera;
+class Sight;
 
 /// Valid until the scene next changes.
 WorldView BuildWorldView(const Camera& camera, float aspect);
 
-/// The steps of BuildWorldView.
-void CollectMeshes(const Camera& camera, WorldView& view);
-void CollectOutlines(const Camera& camera, WorldView& view);
-void CollectShadows(const Camera& camera, WorldView& view);
-void CollectParticles(const Camera& camera, WorldView& view);
+/// Two of the steps of BuildWorldView.
+void CollectShadows(const Camera& camera, const Sight& sight, WorldView& view);
+void CollectParticles(const Camera& camera, const Sight& sight, WorldView& view);
 
 }  // namespace ember

@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/contact_shadow.h"
 #include "engine/graphics/particle_emitter.h"
+#include "engine/graphics/sight.h"
 #include "engine/graphics/world_view.h"
 
 namespace ember {
@@ -39,8 +40,8 @@ void AddQuad(SpriteDraw& draw, Vec3 center, Vec3 right, Vec3 up, Color color) {
     }
 }
 
-bool IsInSight(const Frustum& frustum, Vec3 center, float radius) {
-    return frustum.Touches({center - radius, center + radius});
+bool IsInSight(const Sight& sight, Vec3 center, float radius) {
+    return sight.Sees({center - radius, center + radius});
 }
 
 /// What the scene's light does to the shown colour of something that it falls on from all sides.
@@ -60,12 +61,11 @@ SpriteDraw& BatchFor(std::vector<SpriteDraw>& draws, const ParticleSettings& set
 
 }  // namespace
 
-void CollectShadows(const Camera& camera, WorldView& view) {
-    const Frustum frustum(view.viewProjection);
+void CollectShadows(const Camera& camera, const Sight& sight, WorldView& view) {
     view.shadows.texture = &SoftDisc();
     for (ContactShadow* shadow : ContactShadow::AllLive()) {
         const SceneObject& object = shadow->Object();
-        if (!IsInSight(frustum, object.Position(), shadow->radius * kShadowSpread + ContactShadow::kMaxHeight))
+        if (!IsInSight(sight, object.Position(), shadow->radius * kShadowSpread + ContactShadow::kMaxHeight))
             continue;
         const auto patch = object.IsWithin(camera.Object()) ? std::nullopt : shadow->FindPatch();
         if (!patch) continue;
@@ -75,13 +75,12 @@ void CollectShadows(const Camera& camera, WorldView& view) {
     }
 }
 
-void CollectParticles(const Camera& camera, WorldView& view) {
-    const Frustum frustum(view.viewProjection);
+void CollectParticles(const Camera& camera, const Sight& sight, WorldView& view) {
     const Quat facing = camera.Object().Rotation();
     for (const ParticleEmitter* emitter : ParticleEmitter::AllLive()) {
         const Color tint = emitter->settings.glows ? Color(1) : TintAt(*view.lighting, emitter->Object().Position());
         for (const Particle& particle : emitter->Particles()) {
-            if (!IsInSight(frustum, particle.position, particle.size)) continue;
+            if (!IsInSight(sight, particle.position, particle.size)) continue;
             const Vec2 turn = Vec2(std::cos(particle.angle), std::sin(particle.angle)) * (particle.size / 2);
             AddQuad(BatchFor(view.particles, emitter->settings), particle.position, facing * Vec3(turn, 0),
                     facing * Vec3(-turn.y, turn.x, 0), particle.color * tint);

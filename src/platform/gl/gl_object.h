@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
 #include <utility>
 
 namespace ember::gl {
@@ -40,6 +41,13 @@ struct Attribute {
         glVertexAttribPointer(location, components, type, normalized, stride, reinterpret_cast<const void*>(offset));
     }
 };
+
+/// Binds the buffer and replaces its contents.
+template <class Items>
+void Upload(GLenum target, GLuint buffer, const Items& items, GLenum usage) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, std::span(items).size_bytes(), items.data(), usage);
+}
 
 inline void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);

@@ -21,6 +21,9 @@ constexpr float kGhostPulseRate = 4.5f;  // Radians a second.
 constexpr int kOutlineCopies = 6;
 constexpr float kOutlineWidth = 0.0048f;  // Of the screen's height.
 constexpr float kOutlineWash = 0.1f;      // How much of the outline's colour falls on the object itself.
+/// A dark edge round the outline keeps it clear against a pale wall.
+constexpr float kBorderWidth = 0.0022f;
+constexpr glm::vec4 kBorderColor{0.3f, 0.12f, 0.02f, 0.75f};
 
 enum TextureUnit { mainUnit, emissionUnit, lightColorUnit, lightDirectionUnit };
 
@@ -95,7 +98,7 @@ void MeshPainter::Draw(const WorldView& view, const MeshDraw& draw) {
     BindTextures(draw);
     SetCulling(draw);
     UseDepthBand(draw.inHand ? DepthBand::hand : DepthBand::world);
-    Submit(*draw.mesh, draw.instances);
+    Submit(draw, draw.instances);
 }
 
 void MeshPainter::DrawOutline(const WorldView& view, const OutlineDraw& outline, glm::ivec2 screenSize) {
@@ -104,20 +107,22 @@ void MeshPainter::DrawOutline(const WorldView& view, const OutlineDraw& outline,
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     UseDepthBand(DepthBand::outline);
-    const glm::vec2 shift = 2 * kOutlineWidth * static_cast<float>(screenSize.y) / glm::vec2(screenSize);
-    DrawSilhouettes(view, outline, kOutlineWash, glm::vec2(0), 1);
-    DrawSilhouettes(view, outline, outline.color.a, shift, kOutlineCopies);
+    const glm::vec2 perHeight = 2.0f * static_cast<float>(screenSize.y) / glm::vec2(screenSize);
+    DrawSilhouettes(view, outline.meshes, {glm::vec3(outline.color), kOutlineWash}, glm::vec2(0));
+    DrawSilhouettes(view, outline.meshes, outline.color, kOutlineWidth * perHeight);
+    DrawSilhouettes(view, outline.meshes, kBorderColor, (kOutlineWidth + kBorderWidth) * perHeight);
     glDisable(GL_STENCIL_TEST);
 }
 
-void MeshPainter::DrawSilhouettes(const WorldView& view, const OutlineDraw& outline, float alpha, glm::vec2 shift,
-                                  int copies) {
-    for (const MeshDraw& draw : outline.meshes) {
+void MeshPainter::DrawSilhouettes(const WorldView& view, std::span<const MeshDraw> draws, glm::vec4 color,
+                                  glm::vec2 shift) {
+    const int copies = shift == glm::vec2(0) ? 1 : kOutlineCopies;
+    for (const MeshDraw& draw : draws) {
         Program& program = UseProgram("#define OUTLINE\n", view, draw);
-        program.Set("materialColor", glm::vec4(glm::vec3(outline.color), alpha));
+        program.Set("materialColor", color);
         program.Set("outlineWidth", shift);
         SetCulling(draw);
-        Submit(*draw.mesh, std::vector(copies, draw.instances.front()));
+        Submit(draw, std::vector(copies, draw.instances.front()));
     }
 }
 
@@ -152,18 +157,18 @@ void MeshPainter::BindTextures(const MeshDraw& draw) {
     if (HasHighlight(draw)) resources_.Bind(lightDirectionUnit, *draw.lightmap->direction, Sampling::exact);
 }
 
-void MeshPainter::Submit(const Mesh& mesh, std::span<const MeshInstance> instances) {
+void MeshPainter::Submit(const MeshDraw& draw, std::span<const MeshInstance> instances) {
     std::vector<InstanceInputs> inputs;
     for (const auto& [world, light] : instances) {
         inputs.push_back(
             {glm::mat3x4(glm::transpose(world)), {light[0], light[2], light[4], light[1], light[3], light[5]}});
     }
-    resources_.Bind(mesh);
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    glBufferData(GL_ARRAY_BUFFER, std::span(inputs).size_bytes(), inputs.data(), GL_STREAM_DRAW);
+    resources_.Bind(*draw.mesh);
+    Upload(GL_ARRAY_BUFFER, instances_, inputs, GL_STREAM_DRAW);
     BindInstanceInputs();
+    if (!draw.indices.empty()) Upload(GL_ELEMENT_ARRAY_BUFFER, chosenIndices_, draw.indices, GL_STREAM_DRAW);
 
-    const auto indexCount = static_cast<GLsizei>(mesh.Indices().size());
+    const auto indexCount = static_cast<GLsizei>(draw.indices.empty() ? draw.mesh->Indices().size() : draw.indices.size());
     const auto instanceCount = static_cast<GLsizei>(instances.size());
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
     ++stats_.drawCalls;

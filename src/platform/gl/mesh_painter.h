@@ -21,13 +21,14 @@ public:
 private:
     Program& UseProgram(std::string defines, const WorldView& view, const MeshDraw& draw);
     void BindTextures(const MeshDraw& draw);
-    void DrawSilhouettes(const WorldView& view, const OutlineDraw& outline, float alpha, glm::vec2 shift, int copies);
-    void Submit(const Mesh& mesh, std::span<const MeshInstance> instances);
+    void DrawSilhouettes(const WorldView& view, std::span<const MeshDraw> draws, glm::vec4 color, glm::vec2 shift);
+    void Submit(const MeshDraw& draw, std::span<const MeshInstance> instances);
 
     ResourceCache& resources_;
     RenderStats& stats_;
     std::map<std::string, Program> programs_;  ///< By their defines.
     Buffer instances_;
+    Buffer chosenIndices_;
 };
 
 }  // namespace ember::gl

@@ -66,7 +66,8 @@ void main() {
     vToEye = eye - point;
 
 #if defined(PROBES)
-    vColor.rgb *= LightFacing(facing);
+    // A room's probes are nearly even all round. Darker undersides and rims stand in for a thing's shade on itself.
+    vColor.rgb *= LightFacing(facing) * (1.0 + 0.16 * facing.y) * (1.0 - 0.3 * edge * edge);
     const vec3 kGrey = vec3(1.0 / 3.0);
     vec3 toLight = normalize(kGrey * lightPositive - kGrey * lightNegative + vec3(0.0, 0.01, 0.0));
     vHalfway = normalize(toLight + toEye);
@@ -74,8 +75,8 @@ void main() {
     vReflection = LightFacing(reflect(-toEye, facing)) * (gloss * (0.015 + 0.22 * edge * edge * edge));
 #elif defined(GHOST)
     // Brightest at the rim, and shaded a little from above, so that the shape reads without any light.
-    vColor.rgb = mix(materialColor.rgb * (0.75 + 0.25 * facing.y), vec3(1.0), 0.45 * edge * edge);
-    vColor.a = materialColor.a * mix(0.5, 0.95, edge) * mix(0.6, 1.0, pulse);
+    vColor.rgb = mix(materialColor.rgb * (0.75 + 0.25 * facing.y), vec3(1.0), 0.4 * edge * edge * edge);
+    vColor.a = materialColor.a * mix(0.7, 1.0, edge) * mix(0.6, 0.95, pulse);
 #elif defined(OUTLINE)
     float angle = float(gl_InstanceID) * (6.2831853 / float(OUTLINE_COPIES));
     gl_Position.xy += vec2(cos(angle), sin(angle)) * outlineWidth * gl_Position.w;

@@ -2,7 +2,9 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <future>
 #include <string_view>
 
 #include "engine/graphics/mesh.h"
@@ -34,12 +36,6 @@ bool HasAnisotropy() {
     return extensions.find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos;
 }
 
-template <class T>
-void Upload(GLenum target, GLuint buffer, std::span<const T> items) {
-    glBindBuffer(target, buffer);
-    glBufferData(target, items.size_bytes(), items.data(), GL_STATIC_DRAW);
-}
-
 }  // namespace
 
 ResourceCache::ResourceCache(bool fineFiltering) {
@@ -59,12 +55,7 @@ void ResourceCache::Bind(int unit, const Texture& texture, Sampling sampling) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     glBindSampler(unit, SamplerFor(sampling));
     if (copy.version != texture.Version()) {
-        // Not an sRGB format: a software driver filters those far more slowly than the shader decodes them.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.Pixels().data());
-        copy.original = texture.Lifetime();
-        copy.version = texture.Version();
-        copy.hasMipMaps = false;
+        texture.IsStreamed() ? Fill(texture, *texture.ReadStreamed()) : Fill(texture, texture);
     }
     const bool needsMipMaps = sampling == Sampling::surface || sampling == Sampling::picture;
     if (needsMipMaps && !std::exchange(copy.hasMipMaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
@@ -74,11 +65,36 @@ void ResourceCache::Bind(const Mesh& mesh) {
     const auto [entry, isNew] = meshes_.try_emplace(mesh.Id());
     MeshCopy& copy = entry->second;
     glBindVertexArray(copy.array);
-    if (!isNew) return;
+    if (!isNew) return glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
     copy.original = mesh.Lifetime();
-    Upload(GL_ARRAY_BUFFER, copy.vertices, mesh.Vertices());
-    Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices());
+    Upload(GL_ARRAY_BUFFER, copy.vertices, mesh.Vertices(), GL_STATIC_DRAW);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices(), GL_STATIC_DRAW);
     for (const Attribute& attribute : kVertexLayout) attribute.Bind(sizeof(Vertex));
+}
+
+void ResourceCache::Fill(const Texture& texture, const Texture& image) {
+    TextureCopy& copy = textures_[texture.Id()];
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    // Not an sRGB format: a software driver filters those far more slowly than the shader decodes them.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.Pixels().data());
+    copy.original = texture.Lifetime();
+    copy.version = texture.Version();
+    copy.hasMipMaps = false;
+    copy.streamed = texture.IsStreamed();
+}
+
+void ResourceCache::Stream(std::span<const Texture* const> wanted) {
+    std::erase_if(textures_, [&](const auto& entry) {
+        return entry.second.streamed && std::ranges::find(wanted, entry.first, &Texture::Id) == wanted.end();
+    });
+    // Side by side, since the player waits for them.
+    std::vector<std::pair<const Texture*, std::future<TexturePtr>>> reads;
+    for (const Texture* texture : wanted) {
+        if (!texture->IsStreamed() || textures_.contains(texture->Id())) continue;
+        reads.emplace_back(texture, std::async(std::launch::async, &Texture::ReadStreamed, texture));
+    }
+    for (auto& [texture, image] : reads) Fill(*texture, *image.get());
 }
 
 void ResourceCache::Sweep() {

@@ -30,9 +30,12 @@ public:
     explicit ResourceCache(bool fineFiltering);
 
     void Bind(int unit, const Texture& texture, Sampling sampling);
-    /// Binds the mesh's vertex array, which feeds shader inputs 0 to 6 and holds its indices.
+    /// Binds the mesh's vertex array, which feeds shader inputs 0 to 6, and its indices.
     void Bind(const Mesh& mesh);
 
+    /// Makes sure of copies of the streamed textures among `wanted`, and frees those of all others, so that day and
+    /// night are never in memory together.
+    void Stream(std::span<const Texture* const> wanted);
     /// Frees the copies whose originals are gone.
     void Sweep();
 
@@ -42,6 +45,7 @@ private:
         TextureName name;
         std::optional<std::uint32_t> version;
         bool hasMipMaps = false;
+        bool streamed = false;
     };
     struct MeshCopy {
         std::weak_ptr<const void> original;
@@ -50,6 +54,8 @@ private:
         Buffer indices;
     };
 
+    /// `image` holds the pixels of `texture`.
+    void Fill(const Texture& texture, const Texture& image);
     GLuint SamplerFor(Sampling sampling) const { return samplers_[static_cast<std::size_t>(sampling)]; }
 
     std::array<Sampler, static_cast<std::size_t>(Sampling::count)> samplers_;

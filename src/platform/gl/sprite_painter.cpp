@@ -63,8 +63,7 @@ void SpritePainter::Load(const std::vector<VertexType>& vertices) {
     program_.Use();
     glDisable(GL_CULL_FACE);
     glBindVertexArray(array_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    Upload(GL_ARRAY_BUFFER, vertices_, vertices, GL_STREAM_DRAW);
     Attribute{0, decltype(VertexType::position)::length(), offsetof(VertexType, position)}.Bind(sizeof(VertexType));
     Attribute{1, 2, offsetof(VertexType, uv)}.Bind(sizeof(VertexType));
     Attribute{2, 4, offsetof(VertexType, color), GL_UNSIGNED_BYTE, true}.Bind(sizeof(VertexType));

@@ -24,9 +24,9 @@ struct MeshDraw {
     const Lightmap* lightmap = nullptr;
     std::vector<MeshInstance> instances;
     std::vector<std::uint32_t> indices;  ///< The triangles to draw; empty for all the mesh's.
-    std::vector<glm::mat4> joints;  ///< From the bind pose to the world; empty unless skinned.
-    bool inHand = false;            ///< In front of the world, whatever its depth.
-    bool mirrored = false;          ///< Its world matrix turns the winding of its triangles round.
+    std::vector<glm::mat4> joints;       ///< From the bind pose to the world; empty unless skinned.
+    bool inHand = false;                 ///< In front of the world, whatever its depth.
+    bool mirrored = false;               ///< Its world matrix turns the winding of its triangles round.
 };
 
 struct OutlineDraw {

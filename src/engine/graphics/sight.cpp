@@ -66,7 +66,8 @@ void Sight::Fill(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
 
     for (int row = FirstCellFrom(a.y, kCells.y), endRow = FirstCellFrom(c.y, kCells.y); row < endRow; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
-        const auto [left, right] = std::minmax({CrossingAt(a, c, y), y < b.y ? CrossingAt(a, b, y) : CrossingAt(b, c, y)});
+        const auto [left, right] =
+            std::minmax({CrossingAt(a, c, y), y < b.y ? CrossingAt(a, b, y) : CrossingAt(b, c, y)});
         const float firstNearness = a.z + glm::dot(slope, glm::vec2(0.5f, y) - glm::vec2(a));
         float* cells = &nearness_[row * kCells.x];
         for (int x = FirstCellFrom(left, kCells.x), end = FirstCellFrom(right, kCells.x); x < end; ++x) {

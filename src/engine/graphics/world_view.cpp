@@ -121,8 +121,8 @@ bool IsWholeAndRigid(const MeshDraw& draw) {
 }
 
 bool CanShareCall(const MeshDraw& a, const MeshDraw& b) {
-    return a.mesh == b.mesh && a.material == b.material && a.inHand == b.inHand &&
-           a.mirrored == b.mirrored && IsWholeAndRigid(a) && IsWholeAndRigid(b);
+    return a.mesh == b.mesh && a.material == b.material && a.inHand == b.inHand && a.mirrored == b.mirrored &&
+           IsWholeAndRigid(a) && IsWholeAndRigid(b);
 }
 
 void AddBatched(std::vector<MeshDraw>& draws, MeshDraw draw) {

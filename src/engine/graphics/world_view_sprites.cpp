@@ -65,8 +65,7 @@ void CollectShadows(const Camera& camera, const Sight& sight, WorldView& view) {
     view.shadows.texture = &SoftDisc();
     for (ContactShadow* shadow : ContactShadow::AllLive()) {
         const SceneObject& object = shadow->Object();
-        if (!IsInSight(sight, object.Position(), shadow->radius * kShadowSpread + ContactShadow::kMaxHeight))
-            continue;
+        if (!IsInSight(sight, object.Position(), shadow->radius * kShadowSpread + ContactShadow::kMaxHeight)) continue;
         const auto patch = object.IsWithin(camera.Object()) ? std::nullopt : shadow->FindPatch();
         if (!patch) continue;
         const float reach = patch->radius * kShadowSpread;

@@ -168,7 +168,8 @@ void MeshPainter::Submit(const MeshDraw& draw, std::span<const MeshInstance> ins
     BindInstanceInputs();
     if (!draw.indices.empty()) Upload(GL_ELEMENT_ARRAY_BUFFER, chosenIndices_, draw.indices, GL_STREAM_DRAW);
 
-    const auto indexCount = static_cast<GLsizei>(draw.indices.empty() ? draw.mesh->Indices().size() : draw.indices.size());
+    const auto indexCount =
+        static_cast<GLsizei>(draw.indices.empty() ? draw.mesh->Indices().size() : draw.indices.size());
     const auto instanceCount = static_cast<GLsizei>(instances.size());
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, instanceCount);
     ++stats_.drawCalls;

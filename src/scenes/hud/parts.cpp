@@ -4,11 +4,6 @@
 
 namespace ember {
 
-Button& Named(std::string name, Button& button) {
-    button.Object().name = std::move(name);
-    return button;
-}
-
 Button& AddMainButton(SceneObject& parent, std::string name, const std::string& english, const std::string& icon,
                       Button::Listener onClick) {
     Button& button = AddButton(parent, english, std::move(onClick), {.icon = icon});

@@ -37,13 +37,6 @@ inline constexpr float kHudMargin = 10;
 /// Where the top bar ends.
 inline constexpr float kBelowTopBar = 82;
 
-/// A listener that calls one of the controller's handlers.
-inline Button::Listener Calls(UIController& ui, void (UIController::*handler)()) {
-    return [&ui, handler] { (ui.*handler)(); };
-}
-
-/// Renames a button, whose first name comes from its words or its icon.
-Button& Named(std::string name, Button& button);
 /// The button that a panel is for, which the enter key presses too.
 Button& AddMainButton(SceneObject& parent, std::string name, const std::string& english, const std::string& icon,
                       Button::Listener onClick);

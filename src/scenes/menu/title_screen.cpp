@@ -16,10 +16,6 @@ namespace {
 constexpr float kMargin = 10;
 constexpr Vec2 kLanguageCell{190, 50};
 
-Button::Listener Calls(MainMenu& menu, void (MainMenu::*handler)()) {
-    return [&menu, handler] { (menu.*handler)(); };
-}
-
 void AddTopBar(SceneObject& canvas, MainMenu& menu) {
     const Standing standing = AddStanding(canvas, Calls(menu, &MainMenu::OnPressPlayerProfile));
     menu.nameMainPanel = standing.name;

@@ -97,4 +97,9 @@ Button& AsTab(SceneObject& widget) {
     return AsTouchArea(widget);
 }
 
+Button& Named(std::string name, Button& button) {
+    button.Object().name = std::move(name);
+    return button;
+}
+
 }  // namespace ember

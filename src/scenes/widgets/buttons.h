@@ -36,4 +36,13 @@ Button& AsTouchArea(SceneObject& widget, Button::Listener onClick = {});
 /// A button whose face is the sprite Icon("tab"), to be swapped for Icon("tab_selected").
 Button& AsTab(SceneObject& widget);
 
+/// Renames a button, whose first name comes from its words or its icon.
+Button& Named(std::string name, Button& button);
+
+/// A listener that calls one of a component's handlers.
+template <class Owner>
+Button::Listener Calls(Owner& owner, void (Owner::*handler)()) {
+    return [&owner, handler] { (owner.*handler)(); };
+}
+
 }  // namespace ember

@@ -1,6 +1,7 @@
 #include "platform/gl_window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,15 @@ constexpr const char* kOffscreenDriver = "offscreen";
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// Once it has seen a large block freed, glibc keeps such blocks for reuse: here, 100 MB of decoded pictures.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 3 << 20;  // Bytes; more than any frame asks for at once.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+#endif
 }
 
 SDL_Window* OpenWindow(GlWindow::Kind kind) {
@@ -43,6 +53,7 @@ SDL_Window* OpenWindow(GlWindow::Kind kind) {
 }  // namespace
 
 GlWindow::VideoSystem::VideoSystem(Kind kind) {
+    ReturnLargeBlocksToTheSystem();
     if (kind == Kind::offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event.

@@ -75,26 +75,35 @@ void ResourceCache::Bind(const Mesh& mesh) {
 void ResourceCache::Fill(const Texture& texture, const Texture& image) {
     TextureCopy& copy = textures_[texture.Id()];
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    // Not an sRGB format: a software driver filters those far more slowly than the shader decodes them.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Pixels().data());
+    const glm::ivec2 size(image.Width(), image.Height());
+    if (std::exchange(copy.size, size) == size) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    } else {
+        // Not an sRGB format: a software driver filters those far more slowly than the shader decodes them.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    }
     copy.original = texture.Lifetime();
     copy.version = texture.Version();
     copy.hasMipMaps = false;
-    copy.streamed = texture.IsStreamed();
 }
 
 void ResourceCache::Stream(std::span<const Texture* const> wanted) {
-    std::erase_if(textures_, [&](const auto& entry) {
-        return entry.second.streamed && std::ranges::find(wanted, entry.first, &Texture::Id) == wanted.end();
-    });
-    // Side by side, since the player waits for them.
-    std::vector<std::pair<const Texture*, std::future<TexturePtr>>> reads;
-    for (const Texture* texture : wanted) {
-        if (!texture->IsStreamed() || textures_.contains(texture->Id())) continue;
-        reads.emplace_back(texture, std::async(std::launch::async, &Texture::ReadStreamed, texture));
+    // The first set is read side by side, since the player waits for it. A later one goes piece by piece into the
+    // storage of the last, which a driver would be slow to give back.
+    const std::launch policy = streamed_.empty() ? std::launch::async : std::launch::deferred;
+    std::vector<std::future<TexturePtr>> reads(wanted.size());
+    streamed_.resize(std::max(streamed_.size(), wanted.size()));
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (!wanted[i]->IsStreamed() || textures_.contains(wanted[i]->Id())) continue;
+        reads[i] = std::async(policy, &Texture::ReadStreamed, wanted[i]);
+        if (auto last = textures_.extract(std::exchange(streamed_[i], wanted[i]->Id()))) {
+            last.key() = streamed_[i];
+            textures_.insert(std::move(last));
+        }
     }
-    for (auto& [texture, image] : reads) Fill(*texture, *image.get());
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (reads[i].valid()) Fill(*wanted[i], *reads[i].get());
+    }
 }
 
 void ResourceCache::Sweep() {

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gl/gl_object.h"
 
@@ -33,8 +35,8 @@ public:
     /// Binds the mesh's vertex array, which feeds shader inputs 0 to 6, and its indices.
     void Bind(const Mesh& mesh);
 
-    /// Makes sure of copies of the streamed textures among `wanted`, and frees those of all others, so that day and
-    /// night are never in memory together.
+    /// Makes sure of copies of the streamed textures among `wanted`. Each takes the place of the one that had its
+    /// position in the list before, so that day and night are never in memory together.
     void Stream(std::span<const Texture* const> wanted);
     /// Frees the copies whose originals are gone.
     void Sweep();
@@ -45,7 +47,7 @@ private:
         TextureName name;
         std::optional<std::uint32_t> version;
         bool hasMipMaps = false;
-        bool streamed = false;
+        glm::ivec2 size{0};
     };
     struct MeshCopy {
         std::weak_ptr<const void> original;
@@ -61,6 +63,7 @@ private:
     std::array<Sampler, static_cast<std::size_t>(Sampling::count)> samplers_;
     std::unordered_map<std::uint64_t, TextureCopy> textures_;
     std::unordered_map<std::uint64_t, MeshCopy> meshes_;
+    std::vector<std::uint64_t> streamed_;  ///< The ids that Stream has read, by their position in its list.
 };
 
 }  // namespace ember::gl

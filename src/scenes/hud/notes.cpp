@@ -38,18 +38,18 @@ SceneObject& AddHint(SceneObject& list, const MenuItems& dish) {
     SceneObject& head = AddRow(card, "Dish", Place::Wide(40));
     AddPicture(head, "Picture", dish.itemDisplayImg, Place::Square(40));
     AddText(head, dish.itemName, Place::Fill(), TextLook::heading.Sized(16).Aligned(TextAlign::left));
-    SceneObject& goods = AsWell(AddRow(card, "Ingredients", Place::Wide(32), {.spacing = 4}));
+    SceneObject& goods = AsWell(AddRow(card, "Ingredients", Place::Wide(44), {.spacing = 0}));
     for (const int id : dish.ingredients)
-        AddPicture(goods, "Picture", GameManager::instance->GetItem(id)->icon, Place::Square(30));
+        AddPicture(goods, "Picture", GameManager::instance->GetItem(id)->icon, Place::Square(40));
     AddText(card, dish.hint, Place::Fill(), TextLook::small.Colored(Palette::charcoal).Aligned(TextAlign::start));
     return card;
 }
 
 void AddHints(SceneObject& parent, UIController& ui) {
-    // Beside the order cards, to be read with them.
-    SceneObject& content = AddScrollColumn(parent, "RecipeHints",
-                                           Place::At(Anchor::bottomRight, {-200, -kHudMargin}, {200, 232}), kHintGap);
+    // Over the order cards, which it hides: anywhere else it would be in the way of the aim.
+    SceneObject& content = AddScrollColumn(parent, "RecipeHints", kSideList, kHintGap);
     ui.recepiesContainer = content.Parent();
+    AsShape(*ui.recepiesContainer, Palette::charcoal, 12);
     ui.receipiesContentContainer = content.Get<Widget>();
     for (const MenuItems& dish : GameManager::instance->menuItems)
         ui.receipyContentRefs.push_back(AddHint(content, dish));
@@ -73,7 +73,7 @@ void AddNotes(SceneObject& parent, UIController& ui) {
     AddHints(parent, ui);
     Named("Notes", AddIconButton(
                        parent, "bulb", [&ui] { ToggleNotes(ui); }, ButtonLook::overlay,
-                       Place::At(Anchor::bottomRight, {-128, -56}, Vec2(kTouchSize))));
+                       Place::At(Anchor::bottomRight, {-120, -44}, Vec2(kTouchSize))));
 }
 
 }  // namespace ember

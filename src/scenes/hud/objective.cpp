@@ -9,9 +9,10 @@ namespace ember {
 namespace {
 
 /// Leaves room for the order cards in a 4:3 window.
-constexpr float kColumnWidth = 314;
+constexpr float kColumnWidth = 322;
 constexpr float kFlashSeconds = 0.7f;
 constexpr float kFlashSwell = 0.05f;
+constexpr const char* kHowToShop = "Tap goods, then pay at the counter";
 
 /// The card swells and glows for a moment, to draw the eye to a new objective.
 ClipPtr MakeFlash(SceneObject& card) {
@@ -40,16 +41,16 @@ void AddObjective(SceneObject& parent, UIController& ui) {
     SceneObject& column = AddColumn(parent, "Guidance", place, {.spacing = 5, .align = Anchor::topLeft});
 
     SceneObject& card =
-        AsCard(AddRow(column, "Objective", Place::Fit().AtMost(kColumnWidth, 76), {.padding = {10, 7}}));
-    AddIcon(card, "chef_hat", Place::Square(26));
+        AsCard(AddRow(column, "Objective", Place::Fit().AtMost(kColumnWidth, 76), {.spacing = 6, .padding = {8, 6}}));
+    AddIcon(card, "chef_hat", Place::Square(24));
     ui.instructionPanelText =
-        AddChangingText(card, Place::Fit(), TextLook::heading.Sized(15).Aligned(TextAlign::start));
+        AddChangingText(card, Place::Fit(), TextLook::heading.Sized(14).Aligned(TextAlign::start));
     card.Add<Animator>().AddState({.name = "Start Task", .clip = MakeFlash(card), .loop = false});
     ui.SingleInstructionPanel = card;
 
-    ui.butcherPanel = AddAside(column, "InButcher", "meat", "Butcher: tap goods, then pay at the counter");
-    ui.groceryShopPanel = AddAside(column, "InGrocery", "basket", "Grocery: tap goods, then pay at the counter");
-    ui.vegeShopPanel = AddAside(column, "InVegetableShop", "carrot", "Vegetables: tap goods, then pay at the counter");
+    ui.butcherPanel = AddAside(column, "InButcher", "meat", kHowToShop);
+    ui.groceryShopPanel = AddAside(column, "InGrocery", "basket", kHowToShop);
+    ui.vegeShopPanel = AddAside(column, "InVegetableShop", "carrot", kHowToShop);
     ui.dayEndInstructionPanel = AddAside(column, "GoHome", "moon", "Follow the arrow home");
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/hud/parts.h"
 
+#include "engine/ui/scroll_list.h"
 #include "game/localization/localize_text.h"
 
 namespace ember {
@@ -7,8 +8,6 @@ namespace {
 
 constexpr int kCards = 4;
 constexpr float kCardGap = 4;
-/// Ends above the interact button; further cards are scrolled to.
-constexpr float kTallestList = 222;
 
 OrderCard AddCard(SceneObject& list) {
     SceneObject& card = AsCard(AddWidget(list, "Order", Place::Wide(UIController::kOrderCardHeight - kCardGap)));
@@ -31,9 +30,9 @@ OrderCard AddCard(SceneObject& list) {
 
 void AddOrders(SceneObject& parent, UIController& ui) {
     // No taller than its cards, so that a finger below them turns the view.
-    const Placement place = Place::At(Anchor::topRight, {-3, 70}, {202, kFit}).AtMost(kFit, kTallestList);
-    SceneObject& content = AddScrollColumn(parent, "Orders", place, kCardGap);
+    SceneObject& content = AddScrollColumn(parent, "Orders", kSideList, kCardGap);
     ui.ordersContainer = content.Parent();
+    ui.ordersContainer->Get<ScrollList>().barColor = Palette::ember;  // A further order must not go unnoticed.
     ui.ordersContentContainer = content.Get<Widget>();
     for (int card = 0; card < kCards; ++card) ui.orderDescRefs.push_back(AddCard(content));
 }

@@ -36,6 +36,8 @@ void AddPausePanels(SceneObject& parent, UIController& ui);
 inline constexpr float kHudMargin = 10;
 /// Where the top bar ends.
 inline constexpr float kBelowTopBar = 82;
+/// The lists down the right edge. They end above the interact button, and are scrolled for more.
+inline constexpr Placement kSideList = Place::At(Anchor::topRight, {-3, 70}, {200, kFit}).AtMost(kFit, 234);
 
 /// The button that a panel is for, which the enter key presses too.
 Button& AddMainButton(SceneObject& parent, std::string name, const std::string& english, const std::string& icon,

@@ -11,6 +11,18 @@ Label& AddTotal(SceneObject& grid, const std::string& icon, const std::string& c
     return AddValue(words, "Figure", Place::Wide(34), TextLook::number.Sized(28).Aligned(TextAlign::left));
 }
 
+void AddStarrySky(SceneObject& fields) {
+    struct Star {
+        Vec2 anchor;
+        float size;
+    };
+    constexpr Star kStars[] = {{{-0.16f, 0.1f}, 16}, {{-0.04f, 0.42f}, 10}, {{-0.22f, 0.7f}, 12}, {{0.05f, 0.95f}, 14}, {{0.27f, -0.04f}, 10},
+                               {{0.72f, -0.05f}, 14}, {{1.03f, 0.12f}, 18}, {{1.2f, 0.45f}, 12}, {{1.04f, 0.8f}, 10}};
+    for (const auto& [anchor, size] : kStars) {
+        AddIcon(fields, "star", Place::At(anchor, {0, 0}, Vec2(size)).Floating()).Object().Add<Pulse>(0.2f);
+    }
+}
+
 }  // namespace
 
 void AddResultsPanel(SceneObject& parent, UIController& ui) {
@@ -19,6 +31,7 @@ void AddResultsPanel(SceneObject& parent, UIController& ui) {
     SceneObject& fields = AddColumn(night, "Results", Place::Sized(460, kFit), {.spacing = 12});
     fields.Add<PopIn>();
     ui.gameEndPanelFields = fields;
+    AddStarrySky(fields);
 
     SceneObject& title = AddRow(fields, "Title", Place::Wide(72), {.spacing = 12});
     AddIcon(title, "moon", Place::Square(56));

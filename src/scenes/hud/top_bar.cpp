@@ -17,9 +17,9 @@ void AddCounters(SceneObject& bar, UIController& ui) {
 
     constexpr TextStyle kCalendar = TextLook::light.Sized(14).OnOneLine();
     SceneObject& calendar =
-        AsPill(AddRow(counters, "Calendar", Place::Sized(kFit, 26).AtMost(150), {.spacing = 5, .padding = {9, 0}}));
-    ui.dayText = AddChangingText(calendar, Place::Fit(), kCalendar.Colored(Palette::gold));
+        AsPill(AddRow(counters, "Calendar", Place::Sized(kFit, 26).AtMost(158), {.spacing = 8, .padding = {6, 0}}));
     AddIcon(calendar, "clock", Place::Square(18));
+    ui.dayText = AddChangingText(calendar, Place::Fit(), kCalendar.Colored(Palette::gold));
     ui.timeText = AddValue(calendar, "Time", Place::Fit(), kCalendar);
 }
 

@@ -13,7 +13,7 @@ void AddTouchControls(SceneObject& parent, UIController& ui) {
     ui.hoverItemNameText = AddChangingText(aimed, Place::Fit(), TextLook::light.Sized(14).OnOneLine());
 
     Button& interact = AddIconButton(parent, "tap", Calls(ui, &UIController::OnInteractBtnPressed), ButtonLook::primary,
-                                     Place::At(Anchor::bottomRight, {-28, -22}, {84, 84}));
+                                     Place::At(Anchor::bottomRight, {-28, -14}, {80, 80}));
     interact.shortcut = Key::e;
     ui.PickButton = Named("Interact", interact).Object();
     ui.interactButtons = {Icon("tap"), Icon("hand")};

@@ -76,8 +76,9 @@ TEST_P(HudLayoutTest, TheDisplayHoldsItsLongestTexts) {
     Ui().DisplayOrder({Dish::salad, Dish::bread}, 30, 30);
     Ui().DisplayOrder({Dish::coffee}, 16, 31);
     player.Wait(2);
-    player.Press("Notes");
     Inspect("Serving");
+    player.Press("Notes");
+    Inspect("Hints");
 }
 
 TEST_P(HudLayoutTest, EveryPanelHoldsItsTexts) {
@@ -97,7 +98,9 @@ TEST_P(HudLayoutTest, EveryPanelHoldsItsTexts) {
         InspectPanel(*ui.recipePanel);
     }
     PlayerDataManager::instance->UpdatePlayerLevel();
-    ui.UpdatePlayerRating(4, 94, CustomerManager::instance->DishRatingsComents.back() + " " + CustomerManager::instance->TimlyRatingComents.back());
+    const auto longest = [](const std::vector<std::string>& texts) { return std::ranges::max(texts, {}, &std::string::size); };
+    const CustomerManager& customers = *CustomerManager::instance;
+    ui.UpdatePlayerRating(4, 94, longest(customers.DishRatingsComents) + " and " + longest(customers.TimlyRatingComents));
     ui.noThanksButton->SetActive(true);
     for (SceneObject* panel : {ui.levelUpPanel, ui.orderRatingPanel, ui.menuPanel, ui.recipieRemoveConfermationPanel, ui.confermationPanel,
                                ui.repicieCompletedPanel, ui.torvessaBuyPanel, ui.pausePanel, ui.settingPanel}) {

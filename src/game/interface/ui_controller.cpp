@@ -164,6 +164,7 @@ void UIController::UpdateName() {
 }
 
 void UIController::UpdateTimerText(std::string_view text) {
+    ShowPanelOf(*timeText, !text.empty());
     timeText->SetText(text);
 }
 

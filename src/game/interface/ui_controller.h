@@ -46,7 +46,8 @@ public:
     Ref<LocalizeText> instructionsText;      ///< The message line; its parent is shown with it.
     Ref<LocalizeText> hoverItemNameText;     ///< Its parent is shown with it.
     Ref<Label> adTimerText;                  ///< Its parent is shown with it.
-    Ref<Label> nameMainPanel, responsibilitPointsText, levelTextInStar, ratingText, cashText, timeText;
+    Ref<Label> nameMainPanel, responsibilitPointsText, levelTextInStar, ratingText, cashText;
+    Ref<Label> timeText; ///< Its parent is shown while it has a text.
     Ref<LocalizeText> dayText;
     Ref<Image> levelUpdatingSlider, ratingBar;
     Ref<SceneObject> PickButton;  ///< The interact button; its first child shows the icon.

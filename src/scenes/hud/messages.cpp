@@ -5,11 +5,12 @@
 namespace ember {
 namespace {
 
-constexpr float kWidestMessage = 300;
+/// Along the bottom edge, between the joystick and the buttons.
+constexpr Placement kColumn{.anchorMin = Anchor::bottomLeft, .anchorMax = Anchor::bottomRight, .pivot = Anchor::bottom, .offset = {-8, -kHudMargin}, .size = {-324, kFit}};
 
 SceneObject& AddLine(SceneObject& column, std::string name, const std::string& icon = "") {
     SceneObject& pill =
-        AsPill(AddRow(column, std::move(name), Place::Fit().AtMost(kWidestMessage), {.padding = {14, 6}}));
+        AsPill(AddRow(column, std::move(name), Place::Fit(), {.padding = {14, 6}}));
     if (!icon.empty()) AddIcon(pill, icon, Place::Square(24));
     pill.Add<PopIn>();
     pill.SetActive(false);
@@ -26,7 +27,7 @@ SceneObject& AddWarning(SceneObject& column, std::string name, const std::string
 }  // namespace
 
 void AddMessages(SceneObject& parent, UIController& ui) {
-    SceneObject& column = AddColumn(parent, "Messages", Place::At(Anchor::bottom, {0, -kHudMargin}), {.spacing = 4});
+    SceneObject& column = AddColumn(parent, "Messages", kColumn, {.spacing = 4});
     ui.adTimerText =
         AddValue(AddLine(column, "AdvertCountdown", "video"), "Countdown", Place::Fit(), TextLook::light.Sized(14));
     ui.boxNotPickedPanel = AddWarning(column, "BoxReminder", "box", "Don't forget your box!");

@@ -73,7 +73,7 @@ void AddNotes(SceneObject& parent, UIController& ui) {
     AddHints(parent, ui);
     Named("Notes", AddIconButton(
                        parent, "bulb", [&ui] { ToggleNotes(ui); }, ButtonLook::overlay,
-                       Place::At(Anchor::bottomRight, {-120, -44}, Vec2(kTouchSize))));
+                       Place::At(Anchor::bottomRight, {-118, -kHudMargin}, Vec2(kTouchSize))));
 }
 
 }  // namespace ember

@@ -17,10 +17,11 @@ void AddCounters(SceneObject& bar, UIController& ui) {
 
     constexpr TextStyle kCalendar = TextLook::light.Sized(14).OnOneLine();
     SceneObject& calendar =
-        AsPill(AddRow(counters, "Calendar", Place::Sized(kFit, 26).AtMost(158), {.spacing = 8, .padding = {6, 0}}));
-    AddIcon(calendar, "clock", Place::Square(18));
+        AsPill(AddRow(counters, "Calendar", Place::Sized(kFit, 26).AtMost(158), {.spacing = 8, .padding = {10, 0}}));
     ui.dayText = AddChangingText(calendar, Place::Fit(), kCalendar.Colored(Palette::gold));
-    ui.timeText = AddValue(calendar, "Time", Place::Fit(), kCalendar);
+    SceneObject& clock = AddRow(calendar, "Clock", Place::Fit(), {.spacing = 4});
+    AddIcon(clock, "clock", Place::Square(18));
+    ui.timeText = AddValue(clock, "Time", Place::Fit(), kCalendar);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ public:
     Ref<LocalizeText> hoverItemNameText;     ///< Its parent is shown with it.
     Ref<Label> adTimerText;                  ///< Its parent is shown with it.
     Ref<Label> nameMainPanel, responsibilitPointsText, levelTextInStar, ratingText, cashText;
-    Ref<Label> timeText; ///< Its parent is shown while it has a text.
+    Ref<Label> timeText;  ///< Its parent is shown while it has a text.
     Ref<LocalizeText> dayText;
     Ref<Image> levelUpdatingSlider, ratingBar;
     Ref<SceneObject> PickButton;  ///< The interact button; its first child shows the icon.

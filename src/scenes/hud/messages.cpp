@@ -5,12 +5,16 @@
 namespace ember {
 namespace {
 
+constexpr TextStyle kWords = TextLook::light.Sized(15);
 /// Along the bottom edge, between the joystick and the buttons.
-constexpr Placement kColumn{.anchorMin = Anchor::bottomLeft, .anchorMax = Anchor::bottomRight, .pivot = Anchor::bottom, .offset = {-8, -kHudMargin}, .size = {-324, kFit}};
+constexpr Placement kColumn{.anchorMin = Anchor::bottomLeft,
+                            .anchorMax = Anchor::bottomRight,
+                            .pivot = Anchor::bottom,
+                            .offset = {0, -kHudMargin},
+                            .size = {-336, kFit}};
 
 SceneObject& AddLine(SceneObject& column, std::string name, const std::string& icon = "") {
-    SceneObject& pill =
-        AsPill(AddRow(column, std::move(name), Place::Fit(), {.padding = {14, 6}}));
+    SceneObject& pill = AsPill(AddRow(column, std::move(name), Place::Fit(), {.padding = {12, 6}}));
     if (!icon.empty()) AddIcon(pill, icon, Place::Square(24));
     pill.Add<PopIn>();
     pill.SetActive(false);
@@ -20,7 +24,7 @@ SceneObject& AddLine(SceneObject& column, std::string name, const std::string& i
 SceneObject& AddWarning(SceneObject& column, std::string name, const std::string& icon, const std::string& english) {
     SceneObject& line = AddLine(column, std::move(name), icon);
     line.Get<Image>().color = Palette::chilliDark;
-    AddText(line, english, Place::Fit(), TextLook::light);
+    AddText(line, english, Place::Fit(), kWords);
     return line;
 }
 
@@ -28,11 +32,10 @@ SceneObject& AddWarning(SceneObject& column, std::string name, const std::string
 
 void AddMessages(SceneObject& parent, UIController& ui) {
     SceneObject& column = AddColumn(parent, "Messages", kColumn, {.spacing = 4});
-    ui.adTimerText =
-        AddValue(AddLine(column, "AdvertCountdown", "video"), "Countdown", Place::Fit(), TextLook::light.Sized(14));
+    ui.adTimerText = AddValue(AddLine(column, "AdvertCountdown", "video"), "Countdown", Place::Fit(), kWords);
     ui.boxNotPickedPanel = AddWarning(column, "BoxReminder", "box", "Don't forget your box!");
     ui.DoorLockedWarning = AddWarning(column, "DoorLocked", "padlock", "This door is locked for now");
-    ui.instructionsText = AddChangingText(AddLine(column, "Message"), Place::Fit(), TextLook::light);
+    ui.instructionsText = AddChangingText(AddLine(column, "Message"), Place::Fit(), kWords);
 }
 
 }  // namespace ember

@@ -63,7 +63,8 @@ TEST_F(CartTest, MinusLowersTheBillAndExactCashPaysIt) {
 TEST_F(CartTest, OnlyWhatWasListedIsPaidForAndDelivered) {
     StartGame({.player = {.cash = 100}});
     constexpr int kUnknown = 40;
-    CheckOut({kUnknown, ItemId::onion, ItemId::cucumber, ItemId::tomato, ItemId::orange, ItemId::coal, ItemId::wheat, ItemId::muttonChops});
+    CheckOut({kUnknown, ItemId::onion, ItemId::cucumber, ItemId::tomato, ItemId::orange, ItemId::coal, ItemId::wheat,
+              ItemId::muttonChops});
     EXPECT_FALSE(player.CanPress("RecipeBook")) << "the panel covers the controls";
     Butcher().AddToCart(ItemId::onion);
     player.Press("Pay");

@@ -10,7 +10,13 @@ namespace {
 using DisplayTest = HudTest;
 
 TEST_F(DisplayTest, TheTopBarAndTheProfileShowTheSavedPlayer) {
-    StartGame({.player = {.name = "Amira", .cash = 345, .day = 7, .totalServedOrders = 2, .responsibilityPoints = 12, .playerRating = 5, .playerLevel = 1}});
+    StartGame({.player = {.name = "Amira",
+                          .cash = 345,
+                          .day = 7,
+                          .totalServedOrders = 2,
+                          .responsibilityPoints = 12,
+                          .playerRating = 5,
+                          .playerLevel = 1}});
     EXPECT_EQ(Ui().nameMainPanel->Text(), "Amira");
     EXPECT_EQ(Ui().cashText->Text(), "345");
     EXPECT_EQ(TextOf(*Ui().dayText), "DAY 7");
@@ -86,7 +92,10 @@ TEST_F(DisplayTest, TheObjectiveIsTheFirstOfTheHighestPriority) {
     tasks.OnCompletionTasks(kOpenStall);
     const int fourth = tasks.AddTask("fourth", 1);  // In the place just freed, ahead of the third.
     EXPECT_EQ(Objective(), "step");
-    for (const auto& [done, next] : {std::pair{step, "Add Dishes To Menu"}, {kAddDishes, "fourth"}, {fourth, "third"}, {third, "Follow the Recipe and Serve the Customers"}}) {
+    for (const auto& [done, next] : {std::pair{step, "Add Dishes To Menu"},
+                                     {kAddDishes, "fourth"},
+                                     {fourth, "third"},
+                                     {third, "Follow the Recipe and Serve the Customers"}}) {
         tasks.OnCompletionTasks(done);
         EXPECT_EQ(Objective(), next);
     }

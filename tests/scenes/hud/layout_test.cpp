@@ -98,12 +98,16 @@ TEST_P(HudLayoutTest, EveryPanelHoldsItsTexts) {
         InspectPanel(*ui.recipePanel);
     }
     PlayerDataManager::instance->UpdatePlayerLevel();
-    const auto longest = [](const std::vector<std::string>& texts) { return std::ranges::max(texts, {}, &std::string::size); };
+    const auto longest = [](const std::vector<std::string>& texts) {
+        return std::ranges::max(texts, {}, &std::string::size);
+    };
     const CustomerManager& customers = *CustomerManager::instance;
-    ui.UpdatePlayerRating(4, 94, longest(customers.DishRatingsComents) + " and " + longest(customers.TimlyRatingComents));
+    ui.UpdatePlayerRating(4, 94,
+                          longest(customers.DishRatingsComents) + " and " + longest(customers.TimlyRatingComents));
     ui.noThanksButton->SetActive(true);
-    for (SceneObject* panel : {ui.levelUpPanel, ui.orderRatingPanel, ui.menuPanel, ui.recipieRemoveConfermationPanel, ui.confermationPanel,
-                               ui.repicieCompletedPanel, ui.torvessaBuyPanel, ui.pausePanel, ui.settingPanel}) {
+    for (SceneObject* panel :
+         {ui.levelUpPanel, ui.orderRatingPanel, ui.menuPanel, ui.recipieRemoveConfermationPanel, ui.confermationPanel,
+          ui.repicieCompletedPanel, ui.torvessaBuyPanel, ui.pausePanel, ui.settingPanel}) {
         InspectPanel(*panel);
     }
     ui.OnGameEnd();

@@ -52,14 +52,16 @@ TEST_F(OrdersTest, TheNotesAreTheChecklistAndThenHintsThatGrowWithExperience) {
     EXPECT_TRUE(Ui().preprationPanel->IsShown());
     Ui().UpdatePreparationStatus("Veggie");
     Ui().UpdatePreparationStatus("Baker");
-    for (int line = 0; line < 4; ++line) EXPECT_EQ(Ui().preparationTexts[line]->style.color == Color(0, 1, 0, 1), line == 1);
+    for (int line = 0; line < 4; ++line)
+        EXPECT_EQ(Ui().preparationTexts[line]->style.color == Color(0, 1, 0, 1), line == 1);
 
     for (const auto& [served, hints] : {std::pair{0, 2}, {7, 3}, {10, 7}}) {
         Record().totalServedOrders = served;
         GameController::instance->OnStartDay();
         player.Press("Notes");
         EXPECT_FALSE(Ui().preprationPanel->IsShown());
-        EXPECT_EQ(std::ranges::count_if(Ui().receipyContentRefs, [](SceneObject* hint) { return hint->IsShown(); }), hints);
+        EXPECT_EQ(std::ranges::count_if(Ui().receipyContentRefs, [](SceneObject* hint) { return hint->IsShown(); }),
+                  hints);
     }
 }
 

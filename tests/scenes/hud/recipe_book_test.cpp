@@ -60,7 +60,9 @@ TEST_F(RecipeBookTest, OnlyAddingTheFollowedDishEndsItsRecipe) {
     player.Press("StartCooking");
     const std::string firstStep = GameManager::instance->menuItems[Dish::salad].receipySteps[0].stepHeading;
 
-    for (const auto& [dish, answer] : {std::pair{Dish::bread, "Dish is in making"}, {Dish::kebab, "Dish Added"}, {Dish::kebab, "Dish Already Added"}}) {
+    for (const auto& [dish, answer] : {std::pair{Dish::bread, "Dish is in making"},
+                                       {Dish::kebab, "Dish Added"},
+                                       {Dish::kebab, "Dish Already Added"}}) {
         Add(dish);
         EXPECT_EQ(Message(), answer);
         EXPECT_EQ(Followed(), Dish::salad);

@@ -19,7 +19,7 @@ namespace ember {
 void BuildGameScene(Scene& scene, const Configuration& config) {
     SceneObject& managers = scene.AddObject("Managers");
     auto& controller = managers.Add<GameController>();
-    controller.inGameAutoAdTimer = DataTable::Load("tuning.toml").Float("adverts.timed_advert_seconds");
+    controller.inGameAutoAdTimer = DataTable::Load("tuning.toml").PositiveFloat("adverts.timed_advert_seconds");
     managers.Add<InstructionTaskManager>();
     managers.Add<ReceipyManager>();
 

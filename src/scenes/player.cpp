@@ -44,7 +44,7 @@ void BuildPlayer(GameScene& game) {
 
     // After the controller, so that the aim follows this frame's turn.
     auto& aim = eye.Add<PlayerInteraction>();
-    aim.envInteractionDistance = DataTable::Load("tuning.toml").Float("player.reach");
+    aim.envInteractionDistance = DataTable::Load("tuning.toml").PositiveFloat("player.reach");
     aim.interactionLayers = MaskOf(Layer::world, Layer::items, Layer::spots);
 
     game.controller.player = body;

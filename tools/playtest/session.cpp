@@ -39,9 +39,10 @@ private:
 }  // namespace
 
 Session::Session(SessionOptions options)
-    : config(Configuration::Load(ProgramFolder())),
-      options_(std::move(options)),
+    : options_(std::move(options)),
       http_(std::make_unique<PatientHttpClient>()) {
+    if (options_.contentPath.empty()) options_.contentPath = ProgramFolder();
+    config = Configuration::Load(options_.contentPath);
     devices.http = http_.get();
     if (options_.dataPath.empty()) options_.dataPath = temporary_.emplace().Path();
     if (!options_.dataPath.ends_with('/')) options_.dataPath += '/';
@@ -55,7 +56,7 @@ Session::~Session() {
 
 ApplicationOptions Session::NextLaunchOptions() {
     constexpr std::uint64_t kSeedsApart = 1'000'003;
-    return {.contentPath = ProgramFolder(),
+    return {.contentPath = options_.contentPath,
             .dataPath = DataPath(),
             .seed = options_.seed + kSeedsApart * launches_++,
             .devices = devices};

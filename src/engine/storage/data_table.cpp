@@ -55,6 +55,12 @@ float DataTable::Float(std::string_view key) const {
     return Value<float>(key, "be a number");
 }
 
+float DataTable::PositiveFloat(std::string_view key) const {
+    const float value = Float(key);
+    Require(value > 0, key, "be above 0");
+    return value;
+}
+
 std::string DataTable::String(std::string_view key) const {
     return Value<std::string>(key, "be a text");
 }

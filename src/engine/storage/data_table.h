@@ -20,6 +20,7 @@ public:
     bool Bool(std::string_view key) const;
     int Int(std::string_view key) const;
     float Float(std::string_view key) const;
+    float PositiveFloat(std::string_view key) const;
     std::string String(std::string_view key) const;
     std::vector<int> Ints(std::string_view key) const;
     std::vector<std::string> Strings(std::string_view key) const;

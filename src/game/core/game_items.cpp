@@ -1,5 +1,7 @@
 #include "game/core/game_items.h"
 
+#include <algorithm>
+
 #include "engine/graphics/texture.h"
 #include "engine/storage/data_table.h"
 
@@ -18,6 +20,7 @@ std::vector<GameItems> LoadGameItems() {
     for (const DataTable& entry : file.Tables("goods")) {
         GameItems goods = ReadItem(entry);
         goods.id = entry.Int("id");
+        entry.Require(std::ranges::count(items, goods.id, &GameItems::id) == 0, "id", "differ from all other goods'");
         goods.coins = entry.Int("price");
         entry.Require(goods.coins > 0, "price", "be above 0");
         goods.soldAt = entry.String("sold_at");

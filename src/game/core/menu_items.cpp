@@ -8,7 +8,7 @@
 #include "engine/storage/data_table.h"
 #include "game/business/recipes/item_recipie.h"
 #include "game/business/recipes/recipe_steps.h"
-#include "game/core/ids.h"
+#include "game/core/game_items.h"
 
 namespace ember {
 namespace {
@@ -33,19 +33,22 @@ ReceipyStep ReadStep(const DataTable& entry, int stepCount) {
     return step;
 }
 
-MenuItems ReadDish(const DataTable& entry, int index) {
+MenuItems ReadDish(const DataTable& entry, int index, const std::vector<GameItems>& catalogue) {
     MenuItems dish{
         .itemCategory = ReadEnum<ItemCategory>(entry, "category", {"kebab", "salad", "bread", "beverage"}),
         .itemName = entry.String("name"),
         .itemId = index,
-        .makingTime = entry.Float("making_time"),
+        .makingTime = entry.PositiveFloat("making_time"),
         .itemPrice = entry.Int("price"),
         .levelOfUnlock = entry.Int("unlock_level"),
         .itemDisplayImg = LoadTexture("pictures/dishes/" + entry.String("key") + ".png"),
         .ingredients = entry.Ints("ingredients"),
         .hint = entry.String("hint"),
     };
-    entry.Require(dish.makingTime > 0, "making_time", "be above 0");
+    for (const int id : dish.ingredients) {
+        const auto goods = std::ranges::find(catalogue, id, &GameItems::id);
+        entry.Require(goods != catalogue.end() && goods->icon, "ingredients", "list ids of goods in items.toml");
+    }
     entry.Require(dish.itemPrice > 0, "price", "be above 0");  // No cash, and the table would never be freed.
 
     const int stepCount = kStepCounts[index];
@@ -60,12 +63,12 @@ void MenuItems::CheckPreviosStepDone() {
     recipie->CheckForCompletedStep(receipySteps);
 }
 
-std::vector<MenuItems> LoadMenuItems() {
+std::vector<MenuItems> LoadMenuItems(const std::vector<GameItems>& catalogue) {
     const DataTable file = DataTable::Load("dishes.toml");
     const std::vector<DataTable> entries = file.Tables("dishes");
     file.Require(entries.size() == Dish::count, "dishes", "list seven dishes");
     std::vector<MenuItems> dishes;
-    for (int index = 0; index < Dish::count; ++index) dishes.push_back(ReadDish(entries[index], index));
+    for (int index = 0; index < Dish::count; ++index) dishes.push_back(ReadDish(entries[index], index, catalogue));
     return dishes;
 }
 

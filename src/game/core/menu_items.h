@@ -9,6 +9,7 @@
 namespace ember {
 
 class ItemRecipie;
+struct GameItems;
 
 enum class ItemCategory { kebab, salad, bread, beverage };
 enum class CommonRecipyTask { None, TrayDependent, BoxDependent };
@@ -41,6 +42,6 @@ struct MenuItems {
 };
 
 /// The dish list, from data/dishes.toml, without the recipe components.
-std::vector<MenuItems> LoadMenuItems();
+std::vector<MenuItems> LoadMenuItems(const std::vector<GameItems>& catalogue);
 
 }  // namespace ember

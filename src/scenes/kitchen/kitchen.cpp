@@ -27,7 +27,7 @@ Box& BuildGroceryBox(const KitchenKit& kit) {
 std::vector<Ref<SceneObject>> BuildKitchen(Scene& scene, GameController& controller) {
     SceneObject& root = scene.AddObject("Kitchen");
     auto& inventory = root.Add<KitchenInventory>();
-    inventory.kebabCookingTime = DataTable::Load("tuning.toml").Float("kitchen.cook_seconds");
+    inventory.kebabCookingTime = DataTable::Load("tuning.toml").PositiveFloat("kitchen.cook_seconds");
 
     KitchenKit kit(root);
     inventory.boxRefrence = BuildGroceryBox(kit);

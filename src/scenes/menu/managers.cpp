@@ -37,7 +37,9 @@ void AddLoadingScreen(GameManager& manager) {
     for (int i = 0; i < kLoadingPictures; ++i) {
         manager.loadingImages.push_back(LoadTexture("pictures/" + Numbered("loading", i) + ".png"));
     }
-    manager.gameTips = DataTable::Load("texts.toml").Strings("tips");
+    const DataTable texts = DataTable::Load("texts.toml");
+    manager.gameTips = texts.Strings("tips");
+    texts.Require(!manager.gameTips.empty(), "tips", "list at least one tip");
 
     manager.loadingPanel = AddBackdrop(manager.Object(), manager.loadingImages.front());
     SceneObject& screen = manager.loadingPanel->Object();
@@ -54,7 +56,7 @@ void AddLoadingScreen(GameManager& manager) {
 void BuildGameManager(Scene& scene, Analytics& analytics) {
     auto& manager = AddCanvas(scene, "GameManager", CanvasOrder::loading).Add<GameManager>(analytics);
     manager.gameItems = LoadGameItems();
-    manager.menuItems = LoadMenuItems();
+    manager.menuItems = LoadMenuItems(manager.gameItems);
     AddRecipes(manager);
     AddLoadingScreen(manager);
 }

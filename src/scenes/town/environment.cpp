@@ -27,7 +27,7 @@ EnvLightingData LoadLightingSet(const std::string& name) {
 void BuildDayAndNight(SceneObject& object) {
     CurrentLighting() = LoadLighting("day");
     auto& environment = object.Add<EnvironmentManager>();
-    environment.dayCycleMinute = DataTable::Load("tuning.toml").Float("day.minutes");
+    environment.dayCycleMinute = DataTable::Load("tuning.toml").PositiveFloat("day.minutes");
     environment.dayCripingSound = LoadClip("birds");
     environment.nightCripingSound = LoadClip("crickets");
 

@@ -115,16 +115,16 @@ TEST_F(ShopsTest, TheMenusVideoPaysOnlyWhenWatchedToItsEnd) {
     LaunchToMenu(player);
     const SceneObject& reply = *ShopManager::instance->rvResponseContianer;
     const Label& replyText = reply.Child(0).Get<Label>();
-    player.Press("VideoButton");
+    player.Press("WatchAd");
     player.Wait(1);
     EXPECT_EQ(Record().cash, 80);
     EXPECT_TRUE(reply.IsShown());
-    EXPECT_EQ(replyText.Text(), "FAILTEXT");
+    EXPECT_EQ(replyText.Text(), "Rewarded Video Closed Early!");
     EXPECT_EQ(TimesReported("failRVAd_main"), 1);
     player.Wait(2);
     EXPECT_FALSE(reply.IsShown());
 
-    player.WatchVideo("VideoButton");
+    player.WatchVideo("WatchAd");
     EXPECT_EQ(Record().cash, 110);
     EXPECT_EQ(MainMenu::instance->cashText->Text(), "110");
     EXPECT_TRUE(reply.IsShown());

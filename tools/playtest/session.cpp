@@ -38,9 +38,7 @@ private:
 
 }  // namespace
 
-Session::Session(SessionOptions options)
-    : options_(std::move(options)),
-      http_(std::make_unique<PatientHttpClient>()) {
+Session::Session(SessionOptions options) : options_(std::move(options)), http_(std::make_unique<PatientHttpClient>()) {
     if (options_.contentPath.empty()) options_.contentPath = ProgramFolder();
     config = Configuration::Load(options_.contentPath);
     devices.http = http_.get();

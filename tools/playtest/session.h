@@ -21,8 +21,8 @@ class OffscreenDisplay;
 struct SessionOptions {
     std::uint64_t seed = 1;
     std::string contentPath;  ///< Empty for the content that the build has made.
-    std::string dataPath;   ///< Empty for a fresh temporary folder.
-    std::string shotsPath;  ///< Empty to take no screenshots.
+    std::string dataPath;     ///< Empty for a fresh temporary folder.
+    std::string shotsPath;    ///< Empty to take no screenshots.
     glm::ivec2 size{1280, 720};
 };
 

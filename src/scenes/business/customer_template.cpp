@@ -4,10 +4,9 @@
 #include "engine/graphics/model.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
-#include "engine/ui/canvas.h"
 #include "game/business/customer.h"
 #include "game/core/ids.h"
-#include "scenes/widgets/kit.h"
+#include "scenes/business/order_bubble.h"
 
 namespace ember {
 namespace {
@@ -17,8 +16,6 @@ constexpr float kHeight = 1.7f;
 /// Metres a second: a hungry walk, as the player is waiting for it. The walk clip is made for kStrollSpeed.
 constexpr float kWalkSpeed = 2;
 constexpr float kStrollSpeed = 1.4f;
-constexpr float kBubbleHeight = 1.8f;
-constexpr int kBubblePictures = 4;
 
 void AddMoods(Animator& animator, const Model& model) {
     animator.AddState({"walk", model.FindClip("walk"), true, kWalkSpeed / kStrollSpeed});
@@ -31,22 +28,6 @@ void AddMoods(Animator& animator, const Model& model) {
     animator.AddTransition({"sit", "unhappy", {Condition::Less("happy", 0)}});
     animator.AddTransition({.from = "happy", .to = "eat", .atEnd = true});
     animator.AddTransition({.from = "unhappy", .to = "sit", .atEnd = true});
-}
-
-/// The dishes ordered, and the time left.
-void AddOrderBubble(Customer& customer) {
-    SceneObject& bubble = customer.Object().AddChild("OrderBubble");
-    bubble.SetLocalPosition(kUp * kBubbleHeight);
-    bubble.Add<Canvas>(Canvas::WorldSize{.dp = {360, 90}, .metresPerDp = 0.0045f});
-    SceneObject& card = AsCard(AddRow(bubble, "Card", Place::Sized(kFit, 80), {.spacing = 6, .padding = {12, 0}}));
-
-    SceneObject& dial = AsShape(AddWidget(card, "Dial", Place::Square(44)), Palette::charcoal, Image::kRound);
-    customer.OrderTimer = AddWidget(dial, "Timer", Place::Fill(4)).Add<Image>();
-    customer.OrderTimer->fillMode = FillMode::radial;
-    for (int i = 0; i < kBubblePictures; ++i) {
-        customer.orderitemSprites.emplace_back(AddPicture(card, "Dish", nullptr, Place::Square(68)));
-    }
-    customer.orderDesciptionContainer = bubble;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "scenes/business/customer_template.h"
 #include "scenes/catalogue.h"
 #include "scenes/game_scene.h"
+#include "scenes/town/arrow.h"
 #include "scenes/town/people.h"
 
 namespace ember {
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kTables = 4;
 constexpr int kSpawnPoints = 2;
+constexpr float kCashScale = 1.5f;  ///< Larger than life, to be easy to aim at.
 constexpr std::size_t kFoodComments = 21;
 constexpr std::size_t kTimeComments = 9;
 
@@ -26,17 +28,29 @@ SceneObject& Put(const std::string& model, std::string_view node, SceneObject& m
     return copy;
 }
 
+/// The cash takes the tray's place, with an arrow over it that shows from across the terrace.
+Cash& AddCash(SceneObject& setting) {
+    auto& cash = Put("models/cash.glb", "cash", setting).Add<Cash>();
+    MakeTappable(cash, "cash", Layer::items);
+    cash.cashSound = LoadClip("coins");
+    cash.Object().SetLocalScale(Vec3(kCashScale));
+
+    SceneObject& arrow = AddArrow(cash.Object());
+    arrow.SetLocalPosition(kUp * 0.34f);
+    arrow.SetLocalRotation(FromEuler({-90, 0, 0}));
+    arrow.SetLocalScale(Vec3(0.6f));
+    return cash;
+}
+
 Table BuildTable(const SceneObject& town, int index) {
     const std::string name = Numbered("table", index);
+    SceneObject& setting = town.Find(name + "_tray");
 
-    auto& spot = Put("models/kitchen.glb", "tray_spot", town.Find(name + "_tray")).Add<TrayIndicator>();
+    auto& spot = Put("models/kitchen.glb", "tray_spot", setting).Add<TrayIndicator>();
     MakeSpot(spot, "table_spot", MakeGhostMaterial());
     spot.trayTableId = index;
 
-    auto& cash = Put("models/cash.glb", "cash", town.Find(name + "_cash")).Add<Cash>();
-    MakeTappable(cash, "cash", Layer::items);
-    cash.cashSound = LoadClip("coins");
-
+    Cash& cash = AddCash(setting);
     return {.tableCash = cash, .customerSittingPoint = town.Find(name + "_seat"), .tableTrayIndicater = spot.Object()};
 }
 

@@ -53,7 +53,7 @@ void BuildAmbience(const GameScene& game, SceneObject& object) {
     sounds.machinePlaySound = object.Add<AudioSource>();
     sounds.burgerVanSound = AddLoop(game.town.Find("van"), true);
     sounds.burgerVanSound->clip = LoadClip("van");
-    sounds.FiringCoalSound = AddLoop(game.controller.KitchenPackParent->Find("smoke_1"), true);
+    sounds.FiringCoalSound = AddLoop(game.controller.KitchenPackParent->Find("fire_place"), true);
 }
 
 }  // namespace

@@ -7,22 +7,17 @@
 #include "engine/navigation/crowd.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/ads_mediation/store_links.h"
-#include "game/core/arrow_indicator.h"
 #include "game/core/game_controller.h"
 #include "game/core/public_movement.h"
 #include "game/core/sign_board.h"
-#include "game/core/trigger_detecter.h"
 #include "scenes/catalogue.h"
 #include "scenes/game_scene.h"
-#include "scenes/town/arrow.h"
 #include "scenes/town/people.h"
 
 namespace ember {
 namespace {
 
 constexpr int kWalkers = 6;
-/// Where the arrow that points home floats, in front of the player's body.
-constexpr Vec3 kCompassPosition{0, 1.0f, -1.9f};
 
 void BuildWalkers(GameScene& game) {
     for (int i = 0; i < kWalkers; ++i) {
@@ -42,19 +37,6 @@ void BuildSign(GameScene& game) {
         .Add<Animator>(LoadModel("models/town.glb").FindClip("sign_flip"), /*loop=*/false)
         .SetEnabled(false);
     game.controller.shopSignRef = sign;
-}
-
-void BuildWayHome(GameScene& game) {
-    SceneObject& trigger = game.town.Find("day_end_trigger");
-    trigger.Add<TriggerDetecter>().dayEndTrigger = true;
-    trigger.SetActive(false);  // The player starts inside it.
-    game.controller.endDayTrigger = trigger;
-
-    SceneObject& compass = game.controller.player->AddChild("DayEndArrow");
-    compass.SetLocalPosition(kCompassPosition);
-    compass.Add<ArrowIndicator>().targetPosition = game.town.Find("home_arrow");
-    AddArrow(compass);
-    game.controller.dayEndArrow = compass;
 }
 
 }  // namespace

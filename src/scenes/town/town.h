@@ -10,5 +10,6 @@ void BuildTown(GameScene& game);
 // The pieces of it.
 void BuildEnvironment(GameScene& game);
 void BuildDoors(GameScene& game);
+void BuildWayHome(GameScene& game);
 
 }  // namespace ember

@@ -92,7 +92,7 @@ TEST_F(CustomersTest, TheLevelLimitsTheirNumberTheirPaceAndTheSizeOfTheirOrders)
         int level, dishesOnMenu, mostCustomers;
         float shortestDelay;
         std::set<std::size_t> orderSizes;
-    } cases[] = {{0, 7, 1, 60, {1}},       {1, 2, 2, 50, {1}},       {1, 7, 2, 50, {1, 2}},       {2, 3, 3, 40, {1, 2}},
+    } cases[] = {{0, 7, 1, 60, {1}},       {1, 2, 2, 50, {1}}, {1, 7, 2, 50, {1, 2}},      {2, 3, 3, 40, {1, 2}},
                  {2, 7, 3, 40, {1, 2, 3}}, {3, 1, 4, 30, {1}}, {9, 7, 4, 30, {1, 2, 3, 4}}};
     for (const auto& [level, dishesOnMenu, mostCustomers, shortestDelay, orderSizes] : cases) {
         SCOPED_TRACE(testing::Message() << "level " << level << ", dishes " << dishesOnMenu);
@@ -212,6 +212,7 @@ TEST_F(CustomersTest, ATrayOfferedInTheFrameOfTheTimeOutIsNotTaken) {
 
 TEST_F(CustomersTest, AtTheDaysEndTheSeatedAreStillServedAndTheOthersTurnBack) {
     Open({Dish::bread}, 3);
+    player.WalkTo("stall_doorstep");
     Customer& seated = AwaitOrder();
     const Customer& near = CallCustomer();
     const auto toSeat = [&] {

@@ -62,7 +62,8 @@ TEST_F(ShopsTest, AShelfIgnoresHastyTapsAndTagsTheOthersWithTheTimeOfDay) {
         EXPECT_FALSE(Ui().animateShopItems->Object().IsShown());
     }
     EXPECT_EQ(tomato.shop->cartItems[ItemId::tomato], 3);
-    for (const char* event : {"BS_Tomato_inSp", "BTW_Tomato_inSp", "AS_Tomato_inSp"}) EXPECT_EQ(TimesReported(event), 1);
+    for (const char* event : {"BS_Tomato_inSp", "BTW_Tomato_inSp", "AS_Tomato_inSp"})
+        EXPECT_EQ(TimesReported(event), 1);
 }
 
 TEST_F(ShopsTest, PayingCreditsTheCartAndPutsTheBoxOnTheCounter) {

@@ -21,12 +21,14 @@ TEST_F(GameControllerTest, BringsTheSceneUpBehindTheLoadingScreen) {
     session.Prepare({});
     LaunchToMenu(player);
     player.Press("Play");
-    player.WaitUntil([] { return PlayerInteraction::instance && PlayerInteraction::instance->gameStarted; }, 1, "aim");
+    player.WaitUntil([] { return GameController::instance; }, 1, "the game scene");
     const SceneObject& loadingScreen = GameManager::instance->loadingPanel->Object();
     EXPECT_TRUE(loadingScreen.IsShown());
     EXPECT_TRUE(Setting::gameClosed.IsOn());
+    EXPECT_FALSE(PlayerInteraction::instance->gameStarted);
 
-    player.Step();
+    for (int frame = 0; frame < 4; ++frame) player.Step();
+    EXPECT_TRUE(PlayerInteraction::instance->gameStarted);
     EXPECT_FALSE(loadingScreen.IsShown());
     EXPECT_FALSE(Setting::gameClosed.IsOn());
     EXPECT_EQ(Objective(), "Add Dishes To Menu");
@@ -81,9 +83,13 @@ TEST_F(GameControllerTest, AtNightTheArrowLeadsHomeWhereTheGameEnds) {
     EXPECT_EQ(Record().day, 2);
     EXPECT_EQ(TimesReported("DayEnd_2"), 1);
     EXPECT_EQ(Objective(), "Day is Ended. Go to you home and take some rest");
-    const SceneObject& arrow = *Controller().dayEndArrow;
-    EXPECT_TRUE(arrow.IsShown());
-    EXPECT_GT(glm::dot(arrow.Forward(), glm::normalize(player.Find("home_door").Position() - arrow.Position())), 0.95f);
+    const SceneObject& needle = player.Find("Compass").Child(0).Child(0);
+    const auto needleOnScreen = [&] { return needle.LocalRotation() * -kUp; };
+    EXPECT_TRUE(needle.IsShown());
+    player.LookAt(player.Find("home_door").Position());
+    EXPECT_GT(needleOnScreen().y, 0.99f);
+    player.LookAt(Controller().MainCamera->Position() + Controller().player->Rotation() * Vec3(1, 0, 0));
+    EXPECT_LT(needleOnScreen().x, -0.99f);
 
     GoHome(player);
     player.Press("Replay");

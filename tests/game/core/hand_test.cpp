@@ -96,7 +96,7 @@ TEST_F(HandTest, WhatVanishesWhileHeldOrMovingFreesTheHand) {
         const char* name;
         float secondsHeld;
         bool placed, destroyed;
-    } cases[] = {{"onion", 0.1f, false, false},  {"tomato", kMotionSeconds, false, false},
+    } cases[] = {{"onion", 0.1f, false, false},           {"tomato", kMotionSeconds, false, false},
                  {"orange", kMotionSeconds, true, false}, {"cucumber", 0.1f, false, true},
                  {"meat", kMotionSeconds, false, true},   {"dough", kMotionSeconds, true, true}};
     for (const auto& [name, secondsHeld, placed, destroyed] : cases) {

@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 #include <fstream>
 
+#include "engine/ui/dropdown.h"
 #include "game/core/game_manager.h"
 #include "game/core/serialization/serialization_manager.h"
 #include "game/interface/tutorial_manager.h"
-#include "engine/ui/dropdown.h"
 #include "support/game_probes.h"
 
 namespace ember {
@@ -43,8 +43,9 @@ TEST_F(ProgressTest, EachLevelNeedsItsPointsAndOffersItsDish) {
 }
 
 TEST_F(ProgressTest, AfterAQuitEverythingIsAsItWas) {
-    StartGame({.player = {.name = "Zoë", .totalServedOrders = 4, .responsibilityPoints = 20, .playerRating = 18,
-                          .playerLevel = 2}});
+    StartGame(
+        {.player = {
+             .name = "Zoë", .totalServedOrders = 4, .responsibilityPoints = 20, .playerRating = 18, .playerLevel = 2}});
     Buy(player, {ItemId::meat, ItemId::meat});
     for (int time = 0; time < 2; ++time) PlayerDataManager::instance->ReadyMenuItems(Dish::bread);
     ChooseDish(player, Dish::bread);
@@ -96,7 +97,8 @@ TEST_F(ProgressTest, StoredSettingsOutOfRangeReadAsTheNearestThatMakesSense) {
         SCOPED_TRACE(stored);
         session.Quit();
         std::ofstream(session.DataPath() + "settings.json") << fmt::format(
-            R"({{"FirstTime":1,"SelectLanguage":1,"Sound":{0},"Music":{0},"Language":{0},"completeIndex":{0}}})", stored);
+            R"({{"FirstTime":1,"SelectLanguage":1,"Sound":{0},"Music":{0},"Language":{0},"completeIndex":{0}}})",
+            stored);
         Relaunch();
         EXPECT_EQ(Ui().soundBtn->sprite, Ui().soundBtnSprites[stored > 0]);
         EXPECT_EQ(Ui().musicBtn->sprite, Ui().musicBtnSprites[stored > 0]);

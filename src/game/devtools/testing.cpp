@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/log.h"
+#include "game/business/combinations.h"
 
 namespace ember {
 
@@ -14,22 +14,7 @@ void Testing::OnStart() {
 }
 
 std::vector<Testing::Ids> Testing::GenerateCombinations(int count, int size) const {
-    std::vector<Ids> result;
-    Ids combination;
-    GenerateCombinationsHelper(count, size, 0, combination, result);
-    return result;
-}
-
-void Testing::GenerateCombinationsHelper(int count, int size, int start, Ids& combination,
-                                         std::vector<Ids>& result) const {
-    if (std::cmp_equal(combination.size(), size)) return result.push_back(combination);
-    for (int position = start; position < count; ++position) {
-        const int id = ids.at(position);
-        if (std::ranges::find(combination, id) != combination.end()) continue;
-        combination.push_back(id);
-        GenerateCombinationsHelper(count, size, position + 1, combination, result);
-        combination.pop_back();
-    }
+    return Combinations(std::span(ids).first(std::clamp<std::ptrdiff_t>(count, 0, std::ssize(ids))), size);
 }
 
 }  // namespace ember

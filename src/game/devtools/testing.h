@@ -18,9 +18,6 @@ public:
     void OnStart() override;
 
     std::vector<Ids> GenerateCombinations(int count, int size) const;
-
-private:
-    void GenerateCombinationsHelper(int count, int size, int start, Ids& combination, std::vector<Ids>& result) const;
 };
 
 }  // namespace ember

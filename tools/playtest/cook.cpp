@@ -77,7 +77,7 @@ public:
         : player_(player), dish_(dish), method_(kMethods.at(dish)), style_(style) {}
 
     void MakeSideDish() {
-        LoadMachine();
+        PlaceGoods(method_.goods);
         KitchenItem& container = FreeContainer();
         PutOnItsSpot(container);
         if (dish_ == Dish::salad) PutOnItsSpot(Thing("knife"));
@@ -109,7 +109,7 @@ public:
 
 private:
     void Marinate(BowlParent& bowl) {
-        LoadMachine();
+        PlaceGoods(method_.goods);
         PutOnItsSpot(bowl);
         if (dish_ != Dish::kebab) Take(Thing("butcher_knife"));
         RunMachine();
@@ -125,7 +125,7 @@ private:
             }
             player_.Tap(bowl.Object());
             player_.Require(!player_.Held(), "the bowl to take the " + name);
-            Show("add_" + name);
+            Show("add_" + name, 1);
         }
         WaitFor([&] { return bowl.HasPortions(); }, "the marinade");
         Show("marinated");
@@ -150,8 +150,6 @@ private:
         Take(chop);
         return chop;
     }
-
-    void LoadMachine() { PlaceGoods(method_.goods); }
 
     void PlaceGoods(const std::vector<int>& ids) {
         Restock(ids);

@@ -36,6 +36,7 @@ Image& AddDisc(SceneObject& dial, float diameter, const Color& color, float fill
 void AddTimer(GrilledItem& meat, float cookSeconds) {
     SceneObject& dial = meat.Object().Find("timer");
     meat.Canvas = dial.Add<Canvas>(Canvas::WorldSize{Vec2(kTimerDp), kTimerMetres / kTimerDp});
+    meat.Canvas->SetEnabled(false);
     AddDisc(dial, 1, kTimerFace);
     AddDisc(dial, 0.9f, kTimerWellDone);
     AddDisc(dial, 0.9f, kTimerRaw, (cookSeconds - GrilledItem::kWellDoneMargin) / GrilledItem::kTimerSeconds);
@@ -53,8 +54,11 @@ void MakeGrilled(GrilledItem& meat, BowlParent& bowl, float cookSeconds) {
                                                              .rate = 4,
                                                              .lifetime = 1.6f,
                                                              .area = {0.03f, 0, 0.08f},
-                                                             .startSize = 0.06f,
-                                                             .endSize = 0.24f});
+                                                             .startSize = 0.1f,
+                                                             .endSize = 0.32f,
+.startColor = {1.4f, 1.4f, 1.45f, 0.7f},
+.endColor = {1.4f, 1.4f, 1.45f, 0}});
+    meat.cookingSmoke->SetActive(false);
     AddTimer(meat, cookSeconds);
 }
 

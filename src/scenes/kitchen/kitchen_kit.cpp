@@ -4,9 +4,18 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/game_items.h"
+#include "scenes/town/arrow.h"
 
 namespace ember {
 namespace {
+
+// Metres.
+/// A tap that misses the spot throws the item, so even a tomato's is this big to the aim.
+constexpr float kSmallestSpot = 0.3f;
+/// Anything as wide as this is seen without an arrow.
+constexpr float kPlainlyVisible = 0.62f;
+constexpr float kArrowClearance = 0.06f;
+constexpr float kArrowScale = 0.3f;
 
 void AddPreRequisite(Machines& machine, Indicator& spot, std::string name, bool usedUp) {
     spot.machine = machine;
@@ -20,6 +29,18 @@ void AddPreRequisite(Machines& machine, Indicator& spot, std::string name, bool 
 
 KitchenKit::KitchenKit(SceneObject& root)
     : root_(root), model_(LoadModel("models/kitchen.glb")), ghost_(MakeGhostMaterial()) {}
+
+void KitchenKit::MakeEasyToFind(SceneObject& spot) {
+    const auto& box = spot.Get<BoxCollider>();
+    if (box.Size().x >= kPlainlyVisible) return;
+    spot.Add<BoxCollider>(box.Center(), glm::max(box.Size(), kSmallestSpot));
+
+    SceneObject& marker = spot.AddChild("marker");
+    marker.SetPosition(box.WorldCenter() + kUp * (box.Size().y / 2 + kArrowClearance));
+    marker.SetRotation(FromEuler({-90, 0, 0}));
+    marker.SetLocalScale(Vec3(kArrowScale));
+    AddArrow(marker);
+}
 
 void KitchenKit::MakeCarried(KitchenItem& item, std::string_view key, const Grip& grip, SpotList spots) {
     MakeTappable(item, key, Layer::items);

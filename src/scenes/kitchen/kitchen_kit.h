@@ -22,16 +22,16 @@ struct Grip {
 
 /// Each keeps clear of the middle of the view, where the player aims.
 namespace Grips {
-inline const Grip small{{0.19f, -0.16f, -0.5f}, {10, -15, 0}};
-inline const Grip bottle{{0.22f, -0.16f, -0.56f}, {5, -20, 0}};
-inline const Grip bag{{0.27f, -0.22f, -0.7f}, {5, -20, 0}};
-inline const Grip flat{{0.2f, -0.2f, -0.56f}, {25, -10, 0}};
-inline const Grip bowl{{0.24f, -0.25f, -0.68f}, {22, 0, 0}};
-inline const Grip pan{{0.26f, -0.28f, -0.8f}, {22, 0, 0}};
-inline const Grip skewer{{0.24f, -0.19f, -0.56f}, {35, 20, 0}};
-inline const Grip knife{{0.22f, -0.17f, -0.52f}, {25, 35, 0}};
-inline const Grip cleaver{{0.22f, -0.16f, -0.54f}, {0, -50, -25}};
-inline const Grip tray{{0, -0.4f, -0.85f}, {10, 0, 0}};
+inline const Grip small{{0.14f, -0.16f, -0.52f}, {10, -15, 0}};
+inline const Grip bottle{{0.17f, -0.17f, -0.6f}, {5, -20, 0}};
+inline const Grip bag{{0.24f, -0.25f, -0.85f}, {5, -20, 0}};
+inline const Grip flat{{0.12f, -0.2f, -0.62f}, {25, -10, 0}};
+inline const Grip bowl{{0.13f, -0.27f, -0.78f}, {18, 0, 0}};
+inline const Grip pan{{0.1f, -0.3f, -0.92f}, {15, 0, 0}};
+inline const Grip skewer{{0.19f, -0.19f, -0.56f}, {35, 15, 0}};
+inline const Grip knife{{0.15f, -0.17f, -0.54f}, {25, 35, 0}};
+inline const Grip cleaver{{0.14f, -0.2f, -0.62f}, {0, -40, -25}};
+inline const Grip tray{{0, -0.38f, -1}, {8, 0, 0}};
 inline const Grip box{{0, -0.4f, -0.8f}, {10, 0, 0}};
 }  // namespace Grips
 
@@ -54,6 +54,7 @@ public:
     T& Spot(std::string_view node, std::string_view key) const {
         T& spot = Node(node).Add<T>();
         MakeSpot(spot, key, ghost_);
+        MakeEasyToFind(spot.Object());
         return spot;
     }
 
@@ -90,6 +91,7 @@ public:
     static void MakeCarried(KitchenItem& item, std::string_view key, const Grip& grip, SpotList spots);
 
 private:
+    static void MakeEasyToFind(SceneObject& spot);
     void MakeMachine(Machines& machine, std::string_view sound);
     void AddGoods(KitchenItem& item);
 

@@ -56,25 +56,23 @@ TEST_F(Grill, ASkewerIsOfferedASpotOnlyWhenTheKitchenIsReadyForIt) {
 
     MarinateKebab();
     LoadSkewer("kebab_skewer_0");
-    EXPECT_EQ(Message(), "Coals Are Not Placed!");
+    Throw();
+    EXPECT_EQ(Tap("kebab_skewer_0"), "Coals Are Not Placed!");
     EXPECT_FALSE(IsShown("kebab_skewer_grill_spot_0"));
     Throw();
 
     LightGrill();
     Place({"kebab_skewer_0"});
-    Tap("kebab_skewer_0");
-    EXPECT_EQ(Message(), "Kebab Plate Not Available!");
+    EXPECT_EQ(Tap("kebab_skewer_0"), "Kebab Plate Not Available!");
     Throw();
-    Tap("kebab_plate_0");
-    EXPECT_EQ(Message(), "First Place Tray");
+    EXPECT_EQ(Tap("kebab_plate_0"), "First Place Tray");
     Throw();
 
     Place({"tray_0", "kebab_plate_0", "kebab_skewer_0"});
     LoadSkewer("kebab_skewer_1");
     PutDown();
     EXPECT_EQ(DishesOnTray(), std::vector<int>{Dish::kebab});
-    Tap("kebab_skewer_1");
-    EXPECT_EQ(Message(), "Kebab Plate Not Available!") << "one dish of a kind to a tray";
+    EXPECT_EQ(Tap("kebab_skewer_1"), "Kebab Plate Not Available!") << "one dish of a kind to a tray";
 }
 
 TEST_F(Grill, MeatIsLostIfItsPlateIsTakenAway) {

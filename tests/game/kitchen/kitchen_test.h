@@ -36,10 +36,14 @@ protected:
     std::string InHand() const { return player.Held() ? player.Held()->Object().name : ""; }
     static std::string Message() { return UIController::instance->instructionsText->Object().Get<Label>().Text(); }
 
-    void Tap(std::string_view name, float wait = kMotion) {
+    /// Returns the message that the tap brought up, if any.
+    std::string Tap(std::string_view name, float wait = kMotion) {
         player.Require(CanAimAt(name), std::string(name) + " to be there");
+        UIController::instance->instructionsText->UpdateText("");
         Get<InteractableObjects>(name).OnInteract();
+        std::string answer = Message();
         player.Wait(wait);
+        return answer;
     }
     /// As the stock panel does.
     void HandOut(std::string_view name) {
@@ -50,16 +54,24 @@ protected:
         player.Require(player.Held(), "something in the hand");
         Tap(player.Held()->CurrentSpot().Object().name, wait);
     }
-    /// Takes each thing, from the box if it is not out, and puts it on its next spot.
+    /// From the box, if it is not out.
+    void Take(std::string_view name) {
+        if (IsShown(name)) {
+            Tap(name);
+        } else {
+            HandOut(name);
+        }
+    }
+    /// Takes each thing and puts it on its next spot.
     void Place(std::initializer_list<std::string_view> names) {
         for (const std::string_view name : names) {
-            IsShown(name) ? Tap(name) : HandOut(name);
+            Take(name);
             PutDown();
         }
     }
     void Season(std::string_view bowl, std::initializer_list<std::string_view> names) {
         for (const std::string_view name : names) {
-            IsShown(name) ? Tap(name) : HandOut(name);
+            Take(name);
             Tap(bowl);
         }
     }

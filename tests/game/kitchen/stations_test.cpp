@@ -8,12 +8,10 @@ namespace {
 using Stations = KitchenTest;
 
 TEST_F(Stations, AMachineNamesTheFirstThingMissingAndUsesUpOneUnitARun) {
-    Tap("mincer");
-    EXPECT_EQ(Message(), "Please Place, Meat is Missing!");
+    EXPECT_EQ(Tap("mincer"), "Please Place, Meat is Missing!");
     Place({"meat", "kebab_bowl"});
     Tap("kebab_bowl");
-    Tap("mincer");
-    EXPECT_EQ(Message(), "Please Place, Kebab Bowl is Missing!");
+    EXPECT_EQ(Tap("mincer"), "Please Place, Kebab Bowl is Missing!");
     EXPECT_EQ(StockOf(ItemId::meat), 9);
 
     PutDown();
@@ -25,9 +23,10 @@ TEST_F(Stations, AMachineNamesTheFirstThingMissingAndUsesUpOneUnitARun) {
     EXPECT_EQ(Find("mince").LocalScale(), Vec3(1));
 
     Place({"meat"});
-    Tap("mincer");
-    EXPECT_EQ(Message(), "Please Place, Kebab Bowl is Missing!") << "a bowl counts for one run only";
+    EXPECT_EQ(Tap("mincer"), "Please Place, Kebab Bowl is Missing!") << "a bowl counts for one run only";
     EXPECT_EQ(TimesReported("MinceMachine"), 1);
+    EXPECT_EQ(TimesReported("Meat_Picked"), 2);
+    EXPECT_EQ(TimesReported("KebabBowl_Placed"), 2);
 }
 
 TEST_F(Stations, WhatIsInUseIsNotHandedOutAgain) {
@@ -80,8 +79,7 @@ TEST_F(Stations, TheKnivesEndOnTheirRacks) {
 
     const Vec3 cleaverRack = Find("butcher_knife").Position();
     Place({"raw_chop", "chops_bowl"});
-    Tap("mutton_board");
-    EXPECT_EQ(Message(), "Pick Butcher's Knife to cut");
+    EXPECT_EQ(Tap("mutton_board"), "Pick Butcher's Knife to cut");
     Tap("butcher_knife", 0.1f);
     Tap("mutton_board", 1);
     EXPECT_EQ(InHand(), "");
@@ -117,17 +115,16 @@ TEST_F(Stations, FreshChickenIsNotRedAlready) {
 TEST_F(Stations, BowlsRefuseWhatDoesNotBelongInThem) {
     const auto answer = [this](const char* bowl, const char* seasoning) {
         HandOut(seasoning);
-        UIController::instance->DisplayInstructions("nothing");
-        Tap(bowl);
+        const std::string message = Tap(bowl);
         EXPECT_EQ(InHand(), seasoning);
         Throw();
-        return Message();
+        return message;
     };
     EXPECT_EQ(answer("kebab_bowl", "salt"), "First Add Meat");
-    EXPECT_EQ(answer("kebab_bowl", "paprika"), "nothing");
+    EXPECT_EQ(answer("kebab_bowl", "paprika"), "");
     EXPECT_EQ(answer("kebab_bowl", "yogurt"), "ITEM ALREADY PICKED");
     EXPECT_EQ(answer("tikka_bowl", "yogurt"), "First Add Meat");
-    EXPECT_EQ(answer("tikka_bowl", "vinegar"), "nothing");
+    EXPECT_EQ(answer("tikka_bowl", "vinegar"), "");
     EXPECT_EQ(answer("tikka_bowl", "onion"), "ITEM ALREADY PICKED");
     EXPECT_EQ(answer("chops_bowl", "yogurt"), "Not this dish ingridient!");
     EXPECT_EQ(answer("chops_bowl", "paprika"), "Not this dish Spices!");
@@ -135,7 +132,7 @@ TEST_F(Stations, BowlsRefuseWhatDoesNotBelongInThem) {
     FillAtBoard("raw_chop", "chops_bowl", "mutton_board");
     Season("chops_bowl", {"vinegar"});
     player.Wait(2);
-    EXPECT_EQ(answer("chops_bowl", "vinegar"), "nothing");
+    EXPECT_EQ(answer("chops_bowl", "vinegar"), "");
     EXPECT_EQ(StockOf(ItemId::vinegar), 8);
     EXPECT_EQ(StockOf(ItemId::yogurt), 9);
 }

@@ -33,7 +33,7 @@ public:
     SoundClip cookedKebabSound;
     SoundClip sizzleSound;
     float kebabCookingTime = 0;  ///< Seconds that it has lain on the grill.
-    Ref<ember::Canvas> Canvas;   ///< The timer.
+    Ref<ember::Canvas> Canvas;   ///< The timer. It and cookingSmoke are on only while it grills.
     Ref<Image> timerImage;
     Ref<SceneObject> overCookedMarker;
     Ref<SceneObject> cookingSmoke;
@@ -61,7 +61,6 @@ protected:
 
     explicit GrilledItem(const Texts& texts) : texts_(texts) {}
 
-    void OnStart() override { SetGrilling(false); }
     void OnFrame(float dt) override;
 
     virtual void OfferBowlSpot() {}

@@ -79,10 +79,6 @@ MuttonChops::MuttonChops(bool inBox)
     answersWhileMoving_ = inBox;
 }
 
-void MuttonChops::OnStart() {
-    if (!isInBox) GrilledItem::OnStart();
-}
-
 void MuttonChops::OnInteract() {
     if (isInBox) {
         KitchenItem::OnInteract();  // NOLINT(bugprone-parent-virtual-call): it is never grilled.

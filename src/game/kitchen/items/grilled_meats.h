@@ -64,7 +64,6 @@ public:
     void OnInteract() override;
 
 private:
-    void OnStart() override;
     bool IsGrillReady() const override;
     void OnPutOnGrill() override;
     void ShowLook(Look look) override { SetMeatTexture(Object(), tikkaTextures[look]); }

@@ -14,7 +14,6 @@ constexpr float kRestSeconds = 1;
 }  // namespace
 
 Routine Knife::cuttingAnimation() {
-    isInUse = true;
     Object().Get<Animator>().SetEnabled(true);
     co_await WaitSeconds(kCuttingSeconds);
 
@@ -23,8 +22,8 @@ Routine Knife::cuttingAnimation() {
     co_await WaitSeconds(kRestSeconds);
 
     ReturnToRack();
+    // Only now: taken any sooner, it would be pulled out of the hand again.
     SetCollidersEnabled(true);
-    isInUse = false;
 }
 
 void ButcherKnife::OnInteract() {

@@ -85,8 +85,6 @@ protected:
 
     /// Whether the hand is free; if not, the player is told so.
     static bool CheckHandIsFree();
-    /// The tests that open a pick-up: at rest, the hand free, pickable.
-    bool CheckCanPickUp() const { return IsReady() && CheckHandIsFree() && isPickableItem; }
     /// The pick-up itself: the analytics event, then into the hand.
     void PickUp();
     void ReportPicked() const;

@@ -56,8 +56,8 @@ void MakeGrilled(GrilledItem& meat, BowlParent& bowl, float cookSeconds) {
                                                              .area = {0.03f, 0, 0.08f},
                                                              .startSize = 0.1f,
                                                              .endSize = 0.32f,
-.startColor = {1.4f, 1.4f, 1.45f, 0.7f},
-.endColor = {1.4f, 1.4f, 1.45f, 0}});
+                                                             .startColor = {1.4f, 1.4f, 1.45f, 0.7f},
+                                                             .endColor = {1.4f, 1.4f, 1.45f, 0}});
     meat.cookingSmoke->SetActive(false);
     AddTimer(meat, cookSeconds);
 }

@@ -71,7 +71,8 @@ protected:
         auto& bowl = Get<Bowl3>("chops_bowl");
         const auto isUngrilled = [](const MuttonChops* chop) { return chop->currentIndicator == GrillStage::grill; };
         const bool isSeasoning = bowl.currentIndicator == BowlStage::onCounter && bowl.PortionsLeft() == 0;
-        EXPECT_EQ(std::ranges::count_if(All<MuttonChops>(), isUngrilled), isSeasoning ? Bowl3::kPortions : bowl.PortionsLeft());
+        EXPECT_EQ(std::ranges::count_if(All<MuttonChops>(), isUngrilled),
+                  isSeasoning ? Bowl3::kPortions : bowl.PortionsLeft());
     }
 
     void ExpectWithinReach(const KitchenItem& item) {

@@ -96,6 +96,7 @@ TEST_F(Serving, ATrayThatComesBackToAKitchenWithoutOneIsPutInPlay) {
     Serve(player, Seat({Dish::coffee}));
     EXPECT_EQ(Kitchen().activeTray, nullptr);
     WaitUntilBack(Kitchen().deliveryTrays[0]);
+    ASSERT_NE(Kitchen().activeTray, nullptr);
     CookDish(player, Dish::bread);
     EXPECT_EQ(DishesOnTray(), std::vector<int>{Dish::bread});
 }

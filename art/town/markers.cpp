@@ -64,8 +64,8 @@ void MarkCameras(const Site& town) {
     town.Marker("intro_1_to", {-12, 2.1f, 2}, {-7.5f, 2.3f, -4.5f});
     town.Marker("intro_2_from", {2.5f, 3.6f, 5.5f}, {5.5f, 2.6f, -8});
     town.Marker("intro_2_to", {5.5f, 2.2f, 1.2f}, {5.5f, 2.7f, -8});
-    town.Marker("intro_3_from", {9.6f, 1.9f, -3}, {4.5f, 1.2f, -7.5f});
-    town.Marker("intro_3_to", {6.4f, 1.7f, -4.4f}, {5.6f, 1.9f, -8.3f});
+    town.Marker("intro_3_from", {3.4f, 1.65f, -9.9f}, {5.6f, 1.15f, -12.8f});
+    town.Marker("intro_3_to", {6, 1.55f, -10.9f}, {7.1f, 1.1f, -12.8f});
     town.Marker("intro_4_from", {-13, 4.4f, -2}, {-21, 3.4f, 4.5f});
     town.Marker("intro_4_to", {-19.6f, 1.8f, -0.8f}, {-20.5f, 1.9f, 4.5f});
 

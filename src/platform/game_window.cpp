@@ -24,8 +24,8 @@ constexpr int kBackgroundWaitMilliseconds = 100;
 /// SDL 2 cannot tell where a phone's notch is, so both ends of a long screen are left to it.
 Screen ScreenOf(const GlWindow& window) {
     constexpr float kNotchShare = 0.04f;
-    Screen screen{.size = window.SizeInPixels()};
-    const bool isPhone = SDL_HasScreenKeyboardSupport() && screen.size.x >= 2 * screen.size.y;
+    Screen screen{.size = window.SizeInPixels(), .hasKeyboard = !SDL_HasScreenKeyboardSupport()};
+    const bool isPhone = !screen.hasKeyboard && screen.size.x >= 2 * screen.size.y;
     if (isPhone) screen.unsafeTopLeft.x = screen.unsafeBottomRight.x = static_cast<int>(screen.size.x * kNotchShare);
     return screen;
 }

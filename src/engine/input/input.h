@@ -44,6 +44,7 @@ struct Screen {
     glm::ivec2 size{1280, 720};
     glm::ivec2 unsafeTopLeft{0};  ///< The margins that notches and system bars may cover.
     glm::ivec2 unsafeBottomRight{0};
+    bool hasKeyboard = true;  ///< False on phones and tablets.
 
     float PixelsPerDp() const { return static_cast<float>(size.y) / kHeightInDp; }
 };

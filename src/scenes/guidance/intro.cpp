@@ -1,6 +1,6 @@
 #include "scenes/guidance/intro.h"
 
-#include <glm/common.hpp>
+#include <cmath>
 
 #include "engine/animation/timeline.h"
 #include "engine/audio/audio_source.h"
@@ -14,12 +14,32 @@
 namespace ember {
 namespace {
 
-/// About as long as a sentence takes to type and read, so that the tap is offered as the camera comes to rest.
-constexpr float kShotSeconds = 4.5f;
-constexpr float kFadeSeconds = 0.5f;
-constexpr float kTopBarHeight = 34;
-constexpr float kBottomBarHeight = 78;
+constexpr float kFadeSeconds = 0.4f;
+/// Seconds in which the camera covers two thirds of a shot's way. About as long as a sentence takes to type.
+constexpr float kGlideSeconds = 3;
+constexpr float kTopBarHeight = 26;
+constexpr float kBottomBarHeight = 68;
 constexpr Color kBlack = Rgb(0x140C09);
+
+/// Glides its object from one pose toward another, ever more slowly. The timeline only starts it, so the picture
+/// stays alive however long the timeline waits for a tap.
+class Glide final : public Component {
+public:
+    void Begin(SceneObject& from, SceneObject& to) {
+        Object().MoveTo(from);
+        to_ = to;
+    }
+
+private:
+    void OnFrame(float dt) override {
+        if (!to_) return;
+        const float share = 1 - std::exp(-dt / kGlideSeconds);
+        Object().SetPosition(Lerp(Object().Position(), to_->Position(), share));
+        Object().SetRotation(Slerp(Object().Rotation(), to_->Rotation(), share));
+    }
+
+    Ref<SceneObject> to_;
+};
 
 SceneObject& AddBar(SceneObject& canvas, Vec2 edge, float height) {
     const Placement place{
@@ -41,28 +61,21 @@ void AddLetterbox(SceneObject& canvas, CutSceneManager& intro) {
     intro.continueText = prompt;
 
     intro.cutSceneTapPanel =
-        AsTouchArea(AddWidget(canvas, "IntroTap", Place::Backdrop()), [&intro] { intro.OnTapToContinue(); });
+        AsTouchArea(AddWidget(canvas, "IntroTap", Place::Backdrop()), Calls(intro, &CutSceneManager::OnTapToContinue));
     intro.cutSceneTapPanel->shortcut = Key::enter;
 }
 
-void AddFlight(Timeline& timeline, float start, SceneObject& camera, const SceneObject& from, const SceneObject& to) {
-    timeline.AddTrack(start, kShotSeconds, [&](float progress) {
-        const float eased = glm::smoothstep(0.f, 1.f, progress);
-        camera.SetPosition(Lerp(from.Position(), to.Position(), eased));
-        camera.SetRotation(Slerp(from.Rotation(), to.Rotation(), eased));
-    });
-}
-
-/// Each shot fades in, flies, waits for a tap and fades out.
+/// Each shot fades in, waits for a tap and fades out. The tap itself starts the next sentence.
 void AddShots(Timeline& timeline, const SceneObject& town, CutSceneManager& intro, Widget& curtain) {
     auto& signals = timeline.Object().Add<PaaPopManager>();
-    // This first pause lasts until the first tap, so the first sentence waits until its shot has been flown.
+    auto& glide = intro.secondCamera->Add<Glide>();
     float time = 0;
     for (int shot = 0; shot < std::ssize(intro.instructions); ++shot) {
-        const std::string name = Numbered("intro", shot);
-        AddFlight(timeline, time, *intro.secondCamera, town.Find(name + "_from"), town.Find(name + "_to"));
+        SceneObject& from = town.Find(Numbered("intro", shot) + "_from");
+        SceneObject& to = town.Find(Numbered("intro", shot) + "_to");
+        timeline.AddSignal(time, [&] { glide.Begin(from, to); });
         timeline.AddTrack(time, kFadeSeconds, [&curtain](float progress) { curtain.opacity = 1 - progress; });
-        time += kShotSeconds;
+        time += kFadeSeconds;
         timeline.AddSignal(time, [&signals, shot] { shot == 0 ? signals.StartInstructions() : signals.OnUpdateIns(); });
         timeline.AddTrack(time, kFadeSeconds, [&curtain](float progress) { curtain.opacity = progress; });
         time += kFadeSeconds;

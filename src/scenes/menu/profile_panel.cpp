@@ -28,15 +28,17 @@ void BuildProfilePanel(Scene& scene) {
     SceneObject& canvas = AddCanvas(scene, "PlayerProfileManager", CanvasOrder::profile);
     auto& profile = canvas.Add<PlayerProfileManager>();
     profile.uiButtonSound = LoadClip("click");
-    const Modal panel = AddModal(
-        canvas, "ProfilePanel",
-        {.title = "Profile", .icon = "chef_hat", .size = {470, kFit}, .onClose = [&] { profile.OnPressBackPP(); }});
+    const Modal panel = AddModal(canvas, "ProfilePanel",
+                                 {.title = "Profile",
+                                  .icon = "chef_hat",
+                                  .size = {470, kFit},
+                                  .onClose = Calls(profile, &PlayerProfileManager::OnPressBackPP)});
     profile.playerProfilePanel = panel.root;
 
     SceneObject& identity = AddRow(panel.body, "Identity", Place::Wide(64), {.spacing = 12});
     AddIcon(identity, "profile", Place::Square(64));
     profile.displayName = AddTextField(identity, "NameEntry");
-    profile.displayName->onChange = [&] { profile.CreateName(); };
+    profile.displayName->onChange = Calls(profile, &PlayerProfileManager::CreateName);
     profile.placeHolderunderDp = profile.displayName->placeholder;
 
     SceneObject& figures = AddRow(panel.body, "Figures", Place::Wide(82));

@@ -1,11 +1,10 @@
 #include "scenes/menu/title_screen.h"
 
-#include "engine/graphics/texture.h"
 #include "game/ads_mediation/consent_controller.h"
 #include "game/core/configuration.h"
 #include "game/interface/main_menu.h"
-#include "game/interface/typewriter_ui_v2.h"
 #include "game/localization/arabic_fix.h"
+#include "scenes/menu/title_art.h"
 #include "scenes/panels/settings_panel.h"
 #include "scenes/panels/standing.h"
 #include "scenes/widgets/kit.h"
@@ -27,32 +26,24 @@ void AddTopBar(SceneObject& canvas, MainMenu& menu) {
 
     SceneObject& bar = AddRow(canvas, "TopBar", Place::At(Anchor::topRight, {-kMargin, 8}));
     menu.cashText = AddCounter(bar, "Cash", "coin", Place::Sized(104, 32));
-    AddIconButton(bar, "settings", Calls(menu, &MainMenu::OnPressSettings)).Object().name = "Settings";
+    Named("Settings", AddIconButton(bar, "settings", Calls(menu, &MainMenu::OnPressSettings)));
 }
 
-void AddTitle(SceneObject& canvas, MainMenu& menu) {
-    SceneObject& title = AddColumn(canvas, "Title", Place::At(Anchor::center, {0, 0}), {.spacing = 0});
-    AddIcon(title, "logo", Place::Square(104));
-    Label& name = AddValue(title, "GameName", Place::Sized(420, 96), TextLook::banner.Sized(76));
-    name.SetText("Emberside");
-    auto& typewriter = name.Object().Add<typewriterUI_v2>();
-    typewriter.text = name;
-    typewriter.startOnEnable = true;
-
-    Button& play = AddButton(title, "Play", Calls(menu, &MainMenu::OnPressPlay),
-                             {.icon = "play", .place = Place::Sized(210, 64), .textSize = 28});
+void AddPlayButton(SceneObject& column, MainMenu& menu) {
+    Button& play = AddButton(column, "Play", Calls(menu, &MainMenu::OnPressPlay),
+                             {.icon = "play", .place = Place::Sized(200, 58), .textSize = 28});
     play.shortcut = Key::enter;
     play.Object().Add<Pulse>(0.04f);
 }
 
 void AddCashOffers(SceneObject& canvas, MainMenu& menu, bool withTestCash) {
-    SceneObject& offers = AddColumn(canvas, "Offers", Place::At(Anchor::bottomRight, {-kMargin, -kMargin}));
-    if (withTestCash) {
-        AddButton(offers, "Test cash", Calls(menu, &MainMenu::TestCashButton), {.look = ButtonLook::secondary});
-    }
-    AddButton(offers, "Free cash", Calls(menu, &MainMenu::OnPressRV), {.look = ButtonLook::reward, .icon = "video"})
-        .Object()
-        .name = "WatchAd";
+    const Placement underCash = Place::At(Anchor::topRight, {-kMargin, 64});
+    SceneObject& offers = AddColumn(canvas, "Offers", underCash, {.align = Anchor::right});
+    ButtonOptions look{.look = ButtonLook::reward, .place = Place::Sized(kFit, kTouchSize).AtMost(160), .textSize = 16};
+    look.icon = "video";
+    Named("WatchAd", AddButton(offers, "Free cash", Calls(menu, &MainMenu::OnPressRV), look));
+    look.icon = "coin";
+    if (withTestCash) AddButton(offers, "Test cash", Calls(menu, &MainMenu::TestCashButton), look);
 }
 
 void AddSettings(SceneObject& canvas, MainMenu& menu) {
@@ -111,8 +102,10 @@ void BuildTitleScreen(Scene& scene, const Configuration& config) {
     menu.uiButtonSound = LoadClip("click");
     menu.privacyUrl = config.privacyUrl;
 
-    AddBackdrop(canvas, LoadTexture("pictures/loading_1.png"));
-    AddTitle(canvas, menu);
+    AddStallView(canvas);
+    SceneObject& title = AddColumn(canvas, "Title", Place::At(Anchor::top, {0, 44}), {.spacing = 10});
+    AddGameTitle(title);
+    AddPlayButton(title, menu);
     AddTopBar(canvas, menu);
     AddCashOffers(canvas, menu, config.testCashButton);
     AddSettings(canvas, menu);

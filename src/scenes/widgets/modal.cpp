@@ -27,24 +27,6 @@ constexpr float kPlaqueHeight = 40;
 constexpr float kPlaqueMargin = 50;
 constexpr float kCloseFaceSize = 38;
 
-void AddAwning(SceneObject& card, float cardWidth) {
-    const float width = cardWidth + 2 * kAwningOverhang;
-    const Placement place = Place::At(Anchor::top, {0, -kAwningRise}, {width, kAwningHeight}).Floating();
-    SceneObject& awning = AddWidget(card, "Awning", place);
-    SceneObject& stripes = AddRow(awning, "Stripes", Place::Fill(), {.spacing = 0});
-    const int count = static_cast<int>(width / kStripeWidth) | 1;  // Odd, so that both ends are ember.
-    for (int i = 0; i < count; ++i) {
-        const bool isEmber = i % 2 == 0;
-        SceneObject& stripe = AddWidget(stripes, "Stripe");
-        AsShape(stripe, isEmber ? Palette::ember : Palette::white, Image::kRound).Get<Image>().lip = {
-            isEmber ? Palette::emberDark : Palette::crust, 2.5f};
-    }
-    Placement rail = Place::AlongTop(kRailHeight);
-    rail.size.x = 6;
-    rail.offset.y = -1;
-    AsShape(AddWidget(awning, "Rail", rail), Palette::emberDark, 8).Get<Image>().sheen = 0.12f;
-}
-
 Label& AddTitle(SceneObject& card, const ModalOptions& options) {
     const Placement place =
         Place::At(Anchor::top, {0, -21}, {kFit, kPlaqueHeight}).AtMost(options.size.x - 2 * kPlaqueMargin).Floating();
@@ -69,6 +51,24 @@ Button& AddCloseButton(SceneObject& card, Button::Listener onClose) {
 }
 
 }  // namespace
+
+void AddAwning(SceneObject& card, float cardWidth) {
+    const float width = cardWidth + 2 * kAwningOverhang;
+    const Placement place = Place::At(Anchor::top, {0, -kAwningRise}, {width, kAwningHeight}).Floating();
+    SceneObject& awning = AddWidget(card, "Awning", place);
+    SceneObject& stripes = AddRow(awning, "Stripes", Place::Fill(), {.spacing = 0});
+    const int count = static_cast<int>(width / kStripeWidth) | 1;  // Odd, so that both ends are ember.
+    for (int i = 0; i < count; ++i) {
+        const bool isEmber = i % 2 == 0;
+        SceneObject& stripe = AddWidget(stripes, "Stripe");
+        AsShape(stripe, isEmber ? Palette::ember : Palette::white, Image::kRound).Get<Image>().lip = {
+            isEmber ? Palette::emberDark : Palette::crust, 2.5f};
+    }
+    Placement rail = Place::AlongTop(kRailHeight);
+    rail.size.x = 6;
+    rail.offset.y = -1;
+    AsShape(AddWidget(awning, "Rail", rail), Palette::emberDark, 8).Get<Image>().sheen = 0.12f;
+}
 
 Modal AddModal(SceneObject& parent, std::string name, ModalOptions options) {
     SceneObject& root = AddScrim(parent, std::move(name), Palette::scrim);

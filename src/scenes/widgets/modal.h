@@ -29,6 +29,9 @@ struct Modal {
 /// A card under a striped awning that pops up over a dimmed window and takes all touches and keys.
 Modal AddModal(SceneObject& parent, std::string name, ModalOptions options);
 
+/// The striped awning of a modal, along the top of any widget that is `cardWidth` dp wide.
+void AddAwning(SceneObject& card, float cardWidth);
+
 /// A coloured sheet over the whole window that takes all touches and keys; its children stay in the safe area.
 SceneObject& AddScrim(SceneObject& parent, std::string name, Color color);
 

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kInward = 95;  ///< Degrees.
 constexpr float kOutward = -100;
+constexpr float kAlongTheFence = 160;  ///< Out of the way of customers, whose paths take no account of the gate.
 constexpr float kDoorSpeed = 5;
+constexpr float kGateSpeed = 2.5f;  ///< Any faster, and it shuts on a customer's heels.
 constexpr float kShutterRolledUp = 0.06f;
 
 DoorOpen& AddDoor(const GameScene& game, std::string_view node, float openAngle, std::string_view key = "door") {
@@ -33,7 +35,8 @@ void BuildDoors(GameScene& game) {
     }
     AddDoor(game, "stall_door", kOutward);
 
-    DoorOpen& gate = AddDoor(game, "stall_gate", kInward);
+    DoorOpen& gate = AddDoor(game, "stall_gate", kAlongTheFence);
+    gate.smooth = kGateSpeed;
     for (const char* node : {"gate_trigger_0", "gate_trigger_1"})
         game.town.Find(node).Add<TriggerDetecter>().door = gate;
 

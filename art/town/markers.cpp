@@ -77,9 +77,9 @@ void MarkCameras(const Site& town) {
     town.Marker("view_kitchen_left", {7.9f, kEyes, -9.6f}, {3.4f, 1.2f, -12.4f});
     town.Marker("view_kitchen_right", {3, kEyes, -9.6f}, {7.8f, 1.2f, -12});
 
-    town.Marker("loading_0", {1.2f, 1.8f, 1.2f}, {6, 2.5f, -8});
+    town.Marker("loading_0", {2.6f, 2, 2.2f}, {6, 2.6f, -8});
     town.Marker("loading_1", {-19, 1.7f, 1}, {-6, 3, -3.5f});
-    town.Marker("loading_2", {11.2f, 1.9f, 0.4f}, {4.5f, 2.2f, -8});
+    town.Marker("loading_2", {8.2f, 2, 1.8f}, {5, 2.6f, -8});
 }
 
 }  // namespace art::town

@@ -14,7 +14,7 @@ namespace {
 constexpr float kWallThickness = 0.2f;
 constexpr float kLotHalfWidth = (kSquareEast - kSquareWest) / 2;
 constexpr float kHalfWidth = 3.8f, kDepth = 5, kEavesHeight = 4.1f;
-constexpr Paint kWalls = 0xf4d9a8;
+constexpr Paint kWalls = 0xfce8c0;
 constexpr Opening kDoorway{-2.5f, 0, 1.4f, 2.3f}, kHatch{1, 1.05f, 3.4f, 1.25f};
 
 Mesh Flame() {
@@ -106,7 +106,7 @@ void Shutter(const Site& site) {
                      .Faceted()
                      .Scaled({1, 0.3f, 1})
                      .Moved({0, 0, (i + 0.5f) * slat})
-                     .Painted(i % 2 ? kTeal : kCream);
+                     .Painted(i % 2 ? kTeal : 0x9cd4c8);
     }
     Node& window = site.Add("stall_window", {{kHatch.x, kHatch.Top(), -kWallThickness / 2}});
     window.Add("stall_shutter", slats, MaterialOf(Finish::paint), At(vec3(0), {90, 0, 0}));

@@ -96,11 +96,12 @@ void BuildTerrace(const Site& town) {
     Random random(site.Seed());
     for (const float side : {-1.f, 1.f}) {
         Mast(site, side * kHalfWidth, side * 3.6f);
-        Mast(site, side * 3.75f, side * 3.4f);
+        
         Parasol(site.At({side * 5.35f, 0, -1.55f}));
         for (const float x : {2.3f, 5.1f}) site.Draw(FlowerBox(1.5f, kPetrol, random).Moved({side * x, 0.55f, 0.05f}));
     }
-    site.Light({0, 2.8f, -3}, {.color = Hex(0xffd0a0), .night = 3.5f, .radius = 0.5f});
+    // What the bulbs give together, over the tables.
+    for (const float x : {-2.3f, 2.3f}) site.Light({x, 3, -2.6f}, {.color = Hex(0xffd0a0), .night = 5, .radius = 0.5f});
 }
 
 }  // namespace art::town

@@ -97,7 +97,7 @@ void BuildTerrace(const Site& town) {
     for (const float side : {-1.f, 1.f}) {
         Mast(site, side * kHalfWidth, side * 3.6f);
         
-        Parasol(site.At({side * 5.35f, 0, -1.55f}));
+        Parasol(site.At({side * 5.f, 0, -1.3f}));
         for (const float x : {2.3f, 5.1f}) site.Draw(FlowerBox(1.5f, kPetrol, random).Moved({side * x, 0.55f, 0.05f}));
     }
     // What the bulbs give together, over the tables.

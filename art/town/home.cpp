@@ -20,6 +20,13 @@ void Bed(const Site& wall) {
     wall.Solid({-0.7f, 0, 0}, {0.7f, 0.56f, 2.08f});
 }
 
+void Armchair(const Site& site) {
+    site.Draw(Block({-0.36f, 0.08f, -0.36f}, {0.36f, 0.44f, 0.38f}, kEmber, 0.06f) +
+              Block({-0.38f, 0.08f, -0.46f}, {0.38f, 1, -0.26f}, kRed, 0.08f) +
+              Block({0.3f, 0, -0.42f}, {0.48f, 0.64f, 0.36f}, kRed, 0.07f).MirroredX());
+    site.Solid({-0.48f, 0, -0.46f}, {0.48f, 0.64f, 0.38f});
+}
+
 void Fireplace(const Site& wall) {
     const Opening hearth{0, 0, 0.85f, 0.9f, true};
     const Mesh breast =
@@ -89,9 +96,11 @@ void Furnish(const Site& inside, const Room& room) {
     const Site back = BackWall(inside, room), left = LeftWall(inside, room), right = RightWall(inside, room);
     Random random(inside.Seed());
     Bed(back.At({-2.2f, 0, 0}));
-    back.Draw(Landscape().Moved({-2.2f, 1.85f, 0}));
+    back.Draw(Landscape().Scaled(1.4f).Moved({-2.2f, 1.85f, 0}));
+ left.Draw((WallShelf(1.3f, 0.22f, kOak) + HerbPot().Moved({-0.4f, 0, 0.11f}).Repeated(3, {0.4f, 0, 0})).Moved({1.2f, 1.6f, 0}));
     Fireplace(back.At({0.4f, 0, 0}));
     Bookcase(back.At({2.2f, 0, 0}));
+ Armchair(inside.At({2.45f, 0, -3.45f}, -100));
     right.Draw(Table({1.1f, 0.75f, 0.8f}, kOak, kWhite).Moved({1.1f, 0, 0.45f}) + HerbPot().Moved({1.1f, 0.75f, 0.4f}) +
                Chair(kPetrol).Rotated({0, 90, 0}).Moved({0.4f, 0, 0.45f}) + Landscape().Moved({0.9f, 1.8f, 0}));
     right.Solid({0.15f, 0, 0}, {1.65f, 0.75f, 0.85f});
@@ -101,10 +110,10 @@ void Furnish(const Site& inside, const Room& room) {
             .Repeated(3, {0, 0.26f, 0}) +
         PottedPlant(0.6f, random).Moved({-1.55f, 0.9f, 0.22f}));
     left.Solid({-1.9f, 0, 0}, {-0.7f, 0.9f, 0.45f});
-    inside.Draw(RoundRug().Moved({0.1f, 0, -2.5f}) + PottedPlant(1.2f, random).Moved({2.85f, 0, -4.3f}));
-    inside.Solid({2.6f, 0, -4.55f}, {3.2f, 0.9f, -4.05f});
-    Pendant(inside.At({0.9f, room.height, -1.9f}), kYellow, 3);
-    Pendant(inside.At({-1, room.height, -3.6f}), kYellow, 3);
+    inside.Draw(RoundRug().Moved({0.1f, 0, -2.5f}) + PottedPlant(1.2f, random).Moved({-2.85f, 0, -2.65f}));
+    inside.Solid({-3.2f, 0, -2.9f}, {-2.6f, 0.9f, -2.4f});
+    Pendant(inside.At({0.9f, room.height, -1.9f}), kYellow, 4.4f);
+    Pendant(inside.At({-1, room.height, -3.6f}), kYellow, 4.4f);
 }
 
 }  // namespace
@@ -136,7 +145,7 @@ Openings Home(const Site& site, const House& house) {
     MarkDoorstep(site, "home", doorway);
 
     site.Marker("player_start", {0, 0, -4.2f}, vec3(0));
-    site.Marker("view_home", {1.6f, 1.6f, -0.9f}, {-0.5f, 1.1f, -5});
+    site.Marker("view_home", {0.2f, 1.6f, -1.3f}, {0, 1.2f, -5});
     site.Trigger("start_area", {-room.halfWidth, 0, room.back}, {room.halfWidth, room.height, 0.8f});
     RoomTrigger(site, room, "day_end_trigger");
     site.ArrowMarker("home_arrow", {0, 2.2f, 1});

@@ -73,9 +73,9 @@ void MarkCameras(const Site& town) {
     town.Marker("view_street_east", {23, kEyes, -0.6f}, {0, 3.6f, -0.5f});
     town.Marker("view_square", {6.5f, kEyes, -0.5f}, {5, 2.6f, 9});
     town.Marker("view_stall", {3.8f, kEyes, 1.6f}, {5.6f, 2.5f, -8});
-    town.Marker("view_terrace", {3.6f, kEyes, -7.6f}, {7.5f, 1.1f, -3});
-    town.Marker("view_kitchen_left", {7.9f, kEyes, -9.6f}, {3.4f, 1.2f, -12.4f});
-    town.Marker("view_kitchen_right", {3, kEyes, -9.6f}, {7.8f, 1.2f, -12});
+    town.Marker("view_terrace", {5, kEyes, -6.9f}, {8, 1.1f, -3.6f});
+    town.Marker("view_kitchen_left", {6.2f, kEyes, -9.9f}, {3.4f, 1.2f, -12.2f});
+    town.Marker("view_kitchen_right", {5, kEyes, -10}, {8, 1.25f, -12});
 
     town.Marker("loading_0", {2.6f, 2, 2.2f}, {6, 2.6f, -8});
     town.Marker("loading_1", {-19, 1.7f, 1}, {-6, 3, -3.5f});

@@ -91,6 +91,10 @@ void Exterior(const Site& site, const Room& room) {
     left.Solid({-0.7f, 0, 0}, {0.7f, 0.6f, 0.42f});
     WallLantern(left.At({0.9f, 2, 0}));
     Random random(site.Seed());
+    for (const float x : {-3.85f, 3.5f}) {
+        site.Draw(PottedPlant(1.15f, random).Moved({x, 0, 0.36f}));
+        site.Solid({x - 0.25f, 0, 0}, {x + 0.25f, 0.8f, 0.6f});
+    }
     left.Draw(Climber(2.5f, 0.9f, 0xe8443c, random).Moved({-1, 0, 0}));
     right.Draw(
         Chalkboard({1.5f, 1.4f}, {"OFF THE COALS", "Kebab", "Chicken tikka", "Mutton chops"}).Moved({0, 1.65f, 0}));
@@ -108,10 +112,12 @@ void Shutter(const Site& site) {
                      .Moved({0, 0, (i + 0.5f) * slat})
                      .Painted(i % 2 ? kTeal : 0x9cd4c8);
     }
-    Node& window = site.Add("stall_window", {{kHatch.x, kHatch.Top(), -kWallThickness / 2}});
-    window.Add("stall_shutter", slats, MaterialOf(Finish::paint), At(vec3(0), {90, 0, 0}));
+    // The game measures its distance from the origin: from this one, the shutter stays up all over the kitchen.
+    const vec3 origin(0, 0.2f, -1.1f), top = vec3(kHatch.x, kHatch.Top(), -kWallThickness / 2) - origin;
+    Node& window = site.Add("stall_window", {origin});
+    window.Add("stall_shutter", slats, MaterialOf(Finish::paint), At(top, {90, 0, 0}));
     // A little thicker than the wall's own collider, so that the aim finds it first.
-    window.Collider({0, -kHatch.height / 2, 0.02f}, {kHatch.width, kHatch.height, kWallThickness + 0.08f}).Moves();
+    window.Collider(top + vec3(0, -kHatch.height / 2, 0.02f), {kHatch.width, kHatch.height, kWallThickness + 0.08f}).Moves();
 }
 
 void OpenSign(const Site& site) {
@@ -143,15 +149,16 @@ void BuildStall(const Site& town) {
     const Room room{.halfWidth = (plan::kRightWall - plan::kLeftWall) / 2,
                     .back = plan::kBackWall - plan::kFrontWall - kWallThickness,
                     .floor = {Finish::tiles, 0xd49468},
-                    .walls = 0xf8e2bc,
-                    .dado = {Finish::plaster, kTeal},
-                    .dadoHeight = 0,
+                    .walls = 0xffecc8,
+                    .dado = {Finish::planks, kTeal},
+                    .dadoHeight = 0.78f,
                     .openings = {kDoorway, kHatch},
                     .wallThickness = kWallThickness,
                     .height = 3};
     const Site kitchen = BuildRoom(site, "kitchen", room, kLotHalfWidth);
     AddKitchenFurniture(kitchen.Area());
-    for (const float x : {-2.1f, 0.f, 2.1f}) Pendant(kitchen.At({x, room.height, -2.45f}), kEmber, 3);
+    LeftWall(kitchen, room).Draw(Chalkboard({1, 0.85f}, {"HOUSE RULES", "Hot coals", "Fresh food", "Happy guests"}).Moved({-1.42f, 1.65f, 0}));
+    for (const float x : {-2.1f, 0.f, 2.1f}) Pendant(kitchen.At({x, room.height, -2.45f}), kEmber, 3.4f);
 
     Exterior(site, room);
     Shutter(site);

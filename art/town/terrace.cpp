@@ -61,6 +61,17 @@ void DiningTable(const Site& site, int number) {
     site.Marker(name + "_stand", {0, 0, -1.2f}, vec3(0));
 }
 
+/// A star of coloured tiles, let into the floor.
+Mesh Medallion() {
+    constexpr float kRadius = 1.05f;
+    Outline star = Circle(kRadius, 16);
+    for (std::size_t i = 0; i < star.size(); i += 2) star[i] *= 0.55f;
+    const Outline rim = Circle(kRadius + 0.12f, 24), hub = Circle(0.3f, 12);
+    return (Polygon(Circle(kRadius + 0.28f, 24), {rim}).Painted(kPetrol) + Polygon(rim, {star}).Painted(kCream) +
+            Polygon(star, {hub}).Painted(kTeal) + Polygon(hub).Painted(kEmber))
+        .Rotated({-90, 0, 0});
+}
+
 void Parasol(const Site& site) {
     constexpr int kGores = 10;
     const Mesh gore = Surface(1, 3, [](float u, float v) {
@@ -71,7 +82,8 @@ void Parasol(const Site& site) {
     const Mesh pair = gore.Painted(kEmber) + gore.Rotated({0, 360.f / kGores, 0}).Painted(kWhite);
     site.Draw(TwoSided(pair.Around(kGores / 2)) + Bar(vec3(0), {0, 3, 0}, 0.028f, kOak, 6) +
               Cone(0.24f, 0.16f, 0.1f, 8).Painted(kIron));
-    site.Barrier(vec2(-0.05f), vec2(0.05f));
+    site.Light({0, 2.1f, 0}, {.color = Hex(0xffc488), .night = 1.6f});
+ site.Barrier(vec2(-0.05f), vec2(0.05f));
 }
 
 }  // namespace
@@ -79,7 +91,9 @@ void Parasol(const Site& site) {
 void BuildTerrace(const Site& town) {
     const Site site = town.At({kMiddle, 0, kFenceLine});
     const float depth = kFenceLine - kStallLine, jut = kFenceLine + kFacadeLine;
-    site.In("ground").Draw(Floor({-kHalfWidth, -depth}, {kHalfWidth, 0}, 0.002f, 0xe0a478), Finish::tiles);
+    site.In("ground").Draw(Floor({-kHalfWidth, -depth}, {kHalfWidth, 0}, 0.002f, 0xd09470), Finish::tiles);
+
+    site.In("ground").Draw(Medallion().Moved({0, 0.008f, -3}), Finish::tiles);
 
     const float run = kHalfWidth - kGateway.Right();
     Fence(site.At({-kHalfWidth, 0, 0}), run);
@@ -101,7 +115,7 @@ void BuildTerrace(const Site& town) {
         for (const float x : {2.3f, 5.1f}) site.Draw(FlowerBox(1.5f, kPetrol, random).Moved({side * x, 0.55f, 0.05f}));
     }
     // What the bulbs give together, over the tables.
-    for (const float x : {-2.3f, 2.3f}) site.Light({x, 3, -2.6f}, {.color = Hex(0xffd0a0), .night = 5, .radius = 0.5f});
+    for (const float x : {-2.3f, 2.3f}) site.Light({x, 3, -2.6f}, {.color = Hex(0xffd0a0), .night = 7, .radius = 0.5f});
 }
 
 }  // namespace art::town

@@ -113,7 +113,9 @@ Openings VeggieShop(const Site& site, const House&) {
     StockedShelves(left.At({1.2f, 0, 0}), 2.6f, 1.65f, 2);
     left.Draw(HangingHerbs(5, random).Moved({-1.5f, 2.4f, 0}));
 
-    ShowCrates(site.At({-2.15f, 0, 0.1f}), 0.6f, {kMelons, kLemons});
+    site.Marker("view_veggie", {1.6f, 1.6f, -1.6f}, {-0.6f, 1.3f, -5});
+
+ ShowCrates(site.At({-2.15f, 0, 0.1f}), 0.6f, {kMelons, kLemons});
     ShowCrates(site.At({2.15f, 0, 0.1f}), 0.6f, {kAubergines, kCabbages});
     return shop.room.openings;
 }

@@ -16,14 +16,6 @@ namespace ember {
 /// The real game on an empty data folder, and a scripted player who declines adverts.
 class GameTest : public testing::Test {
 protected:
-    /// A player who is rich and has cooked every dish, with nine units of all goods in the kitchen.
-    static SavedGame Veteran(std::vector<int> todaysMenu = {}) {
-        return {
-            .player = {.cash = 1000, .responsibilityPoints = 225, .playerLevel = 6, .menuItems = {0, 1, 2, 3, 4, 5, 6}},
-            .kitchen = {R"({"1":9,"36":9,"37":9,"18":9,"3":9,"4":9,"17":9,"15":9,"26":9,"8":9,"34":9,"33":9,"47":9})",
-                        std::move(todaysMenu)}};
-    }
-
     /// Goes through the menu into the game scene, where the player stands at home.
     void StartGame(const SavedGame& saved = {}) {
         session.Prepare(saved);

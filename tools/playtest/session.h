@@ -35,6 +35,9 @@ struct SavedGame {
     int language = 0;
 };
 
+/// A player who is rich and has cooked every dish, with nine units of all goods in the kitchen.
+SavedGame Veteran(std::vector<int> todaysMenu = {});
+
 /// The real game on one data folder, without a window: stepped by hand at 60 frames a second, and launched and quit as
 /// often as wanted.
 class Session {

@@ -12,6 +12,8 @@ namespace ember {
 namespace {
 
 constexpr Color kUnlit{0, 0, 0, 1};
+/// Metres. Any nearer, and the far end of the street loses its colour.
+constexpr float kHazeStart = 35, kHazeEnd = 380;
 
 EnvLightingData LoadLightingSet(const std::string& name) {
     const SceneLighting baked = LoadLighting(name);
@@ -26,6 +28,8 @@ EnvLightingData LoadLightingSet(const std::string& name) {
 
 void BuildDayAndNight(SceneObject& object) {
     CurrentLighting() = LoadLighting("day");
+ CurrentLighting().fogStart = kHazeStart;
+ CurrentLighting().fogEnd = kHazeEnd;
     auto& environment = object.Add<EnvironmentManager>();
     environment.dayCycleMinute = DataTable::Load("tuning.toml").PositiveFloat("day.minutes");
     environment.dayCripingSound = LoadClip("birds");

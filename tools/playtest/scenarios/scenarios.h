@@ -21,4 +21,7 @@ void PlayCareer(Player& player, const ScenarioOptions& options);
 /// How both of those begin: consent, language, intro, tutorial and the guided kebab, which is left on the tray.
 void PlayNewcomersMorning(Player& player, const ScenarioOptions& options);
 
+/// Pictures of the town by day and by night, with customers at the tables, and of every finished dish.
+void PlayTour(Player& player, const ScenarioOptions& options);
+
 }  // namespace ember

@@ -1,0 +1,98 @@
+#include <algorithm>
+
+#include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
+#include "game/business/customer_manager.h"
+#include "game/core/environment_manager.h"
+#include "game/core/ids.h"
+#include "playtest/cook.h"
+#include "playtest/errands.h"
+#include "playtest/player.h"
+#include "playtest/scenarios/scenarios.h"
+#include "playtest/session.h"
+
+namespace ember {
+namespace {
+
+/// Each has a camera marker in the town's model.
+constexpr const char* kViews[] = {"street_west", "street_east", "square",       "stall",         "home",   "butcher",
+                                  "grocery",     "veggie",      "kitchen_left", "kitchen_right", "terrace"};
+
+struct Portrait {
+    const char* name;
+    const char* spot;  ///< Where the dish stands on the tray.
+};
+
+/// In the order of the dish list.
+constexpr Portrait kPortraits[Dish::count] = {
+    {"kebab", "kebab_plate_spot"}, {"salad", "salad_plate_spot_1"}, {"bread", "bread_plate_spot_1"},
+    {"juice", "glass_spot_1"},     {"coffee", "mug_spot_1"},        {"tikka", "tikka_plate_spot"},
+    {"chops", "chops_plate_spot"},
+};
+
+constexpr Vec3 kCloseUpOffset{0, 0.22f, -0.24f};  ///< From a dish, on the cook's side.
+constexpr float kDishHeight = 0.055f;
+constexpr int kDiners = 3;
+constexpr float kDinersPatience = 180;  ///< Seconds.
+
+/// One picture through a camera of its own, without the interface.
+void Photograph(Player& player, const std::string& name, Vec3 position, Quat rotation) {
+    Scene& scene = App().GetScene();
+    SceneObject& tripod = scene.AddObject("TourCamera");
+    tripod.SetPosition(position);
+    tripod.SetRotation(rotation);
+    tripod.Add<Camera>();
+    player.Step();
+
+    std::vector<Canvas*> overlays = scene.FindAll<Canvas>();
+    std::erase_if(overlays, [](const Canvas* canvas) { return canvas->InWorld() || !canvas->IsEnabled(); });
+    for (Canvas* canvas : overlays) canvas->SetEnabled(false);
+    player.session.Shot(name);
+    for (Canvas* canvas : overlays) canvas->SetEnabled(true);
+
+    tripod.Destroy();
+    player.Step();
+}
+
+void PhotographDishes(Player& player) {
+    for (int dish = 0; dish < Dish::count; ++dish) {
+        CookDish(player, dish);
+ player.LookAt(player.Find("stall_sign").Position() + kUp);  // Or the dish would wear the aim's outline.
+        const Vec3 place = player.Find(kPortraits[dish].spot).Position() + kUp * kDishHeight;
+        Photograph(player, std::string("dish_") + kPortraits[dish].name, place + kCloseUpOffset, LookRotation(-kCloseUpOffset));
+    }
+}
+
+void PhotographTown(Player& player, const std::string& timeOfDay) {
+    for (const std::string view : kViews) {
+        const SceneObject& marker = player.Find("view_" + view);
+        Photograph(player, timeOfDay + "_" + view, marker.Position(), marker.Rotation());
+    }
+}
+
+int SeatedCustomers() {
+    return std::ranges::count_if(CustomerManager::instance->tables,
+                                 [](const Table& table) { return table.tableCustomer.Get() != nullptr; });
+}
+
+}  // namespace
+
+void PlayTour(Player& player, const ScenarioOptions& options) {
+    SavedGame saved = Veteran({Dish::kebab, Dish::tikka, Dish::chops});
+    saved.language = options.language;
+    player.session.Prepare(saved);
+    LaunchToMenu(player);
+    PressPlay(player);
+    PhotographDishes(player);
+
+    OpenStall(player);
+    player.WaitUntil([] { return SeatedCustomers() >= kDiners; }, kDinersPatience, "the terrace to fill");
+    PhotographTown(player, "day");
+
+    // Waiting for dusk would see the customers leave hungry.
+    EnvironmentManager::instance->gameTimer = 0;
+    player.Step();
+    PhotographTown(player, "night");
+}
+
+}  // namespace ember

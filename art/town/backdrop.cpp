@@ -73,9 +73,9 @@ void BuildBackdrop(const Site& town) {
     site.Draw(Land());
     Church(OnLand(site, kChurch, 15), random);
     for (const float x : {0.f, 10.f}) town.Draw(Tree(random).Scaled(1.4f).Moved({x, 0, -16}));
-// The gardens behind the houses, which the opening flight looks down on.
-    for (const vec2 spot : {vec2(-26, -15), vec2(-17, -16), vec2(-8, -15.5f), 
-                            vec2(20, -15), vec2(-5, 15), vec2(-13, 16), vec2(17, 15)}) {
+    // The gardens behind the houses, which the opening flight looks down on.
+    for (const vec2 spot :
+         {vec2(-26, -15), vec2(-17, -16), vec2(-8, -15.5f), vec2(20, -15), vec2(-5, 15), vec2(-13, 16), vec2(17, 15)}) {
         site.Draw(Foliage({3.2f, 3.6f, 3.2f}, 1, random).Moved({spot.x, 3.4f, spot.y}));
     }
     for (int column = -9; column <= 9; ++column) {

@@ -93,8 +93,8 @@ Openings Butcher(const Site& site, const House&) {
     right.Draw(CuredMeats(6).Moved({-0.2f, 2.6f, 0}));
     Bench(right.At({1.2f, 0, 0.35f}));
     site.Marker("view_butcher", {1.6f, 1.6f, -1.2f}, {-0.6f, 1.3f, -5});
- Random random(site.Seed());
- inside.Draw(PottedPlant(1.3f, random).Moved({-3.35f, 0, -0.7f}));
+    Random random(site.Seed());
+    inside.Draw(PottedPlant(1.3f, random).Moved({-3.35f, 0, -0.7f}));
     inside.Solid({-3.7f, 0, -1}, {-3.05f, 0.9f, -0.3f});
     return shop.room.openings;
 }

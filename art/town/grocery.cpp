@@ -38,7 +38,7 @@ void Dresser(const Site& wall, const std::vector<Stock>& stock) {
                           Bead(0.025f, kBrass).Moved({0.1f, 0.55f, 0.035f});
         bay.Draw(door.MirroredX().Moved({0, 0, kDresserDepth - 0.04f}));
         StockedShelves(bay, kBay - 0.05f, 1.65f, 2);
- bay.Light({0, 1.7f, 1.1f}, {.color = Hex(0xfff0d8), .day = 0.55f, .night = 0.55f});
+        bay.Light({0, 1.7f, 1.1f}, {.color = Hex(0xfff0d8), .day = 0.55f, .night = 0.55f});
 
         const Mesh good = GoodsModel(stock[i].key);
         const vec3 size = good.GetBounds().Size();
@@ -91,7 +91,7 @@ Openings Grocery(const Site& site, const House&) {
 
     site.Marker("view_grocery", {-1.5f, 1.6f, -1.1f}, {0.4f, 1.35f, -5});
 
- StackOfGoods(site.At({2.2f, 0, 0.5f}));
+    StackOfGoods(site.At({2.2f, 0, 0.5f}));
     site.Draw(Sack(0xcdb184).Moved({-2.7f, 0, 0.4f}) + Sack(kCream).Scaled(0.85f).Moved({-2.2f, 0, 0.38f}));
     site.Solid({-2.95f, 0, 0}, {-2, 0.5f, 0.6f});
     return shop.room.openings;

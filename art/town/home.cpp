@@ -97,10 +97,11 @@ void Furnish(const Site& inside, const Room& room) {
     Random random(inside.Seed());
     Bed(back.At({-2.2f, 0, 0}));
     back.Draw(Landscape().Scaled(1.4f).Moved({-2.2f, 1.85f, 0}));
- left.Draw((WallShelf(1.3f, 0.22f, kOak) + HerbPot().Moved({-0.4f, 0, 0.11f}).Repeated(3, {0.4f, 0, 0})).Moved({1.2f, 1.6f, 0}));
+    left.Draw((WallShelf(1.3f, 0.22f, kOak) + HerbPot().Moved({-0.4f, 0, 0.11f}).Repeated(3, {0.4f, 0, 0}))
+                  .Moved({1.2f, 1.6f, 0}));
     Fireplace(back.At({0.4f, 0, 0}));
     Bookcase(back.At({2.2f, 0, 0}));
- Armchair(inside.At({2.45f, 0, -3.45f}, -100));
+    Armchair(inside.At({2.45f, 0, -3.45f}, -100));
     right.Draw(Table({1.1f, 0.75f, 0.8f}, kOak, kWhite).Moved({1.1f, 0, 0.45f}) + HerbPot().Moved({1.1f, 0.75f, 0.4f}) +
                Chair(kPetrol).Rotated({0, 90, 0}).Moved({0.4f, 0, 0.45f}) + Landscape().Moved({0.9f, 1.8f, 0}));
     right.Solid({0.15f, 0, 0}, {1.65f, 0.75f, 0.85f});

@@ -11,7 +11,7 @@ float MiddleOf(const Room& room) {
 
 void PlainWall(const Site& wall, const Room& room, float half) {
     wall.Draw(Panel({-half, room.dadoHeight}, {half, room.height}, 0, room.walls), Finish::plaster);
-    
+
     wall.Draw(Panel({-half, 0}, {half, room.dadoHeight}, 0, room.dado.paint), room.dado.finish);
     wall.Draw(Ledge({-half, room.dadoHeight, 0}, {half, room.dadoHeight + 0.06f, 0.025f}, kWalnut), Finish::plaster);
 }

@@ -100,7 +100,7 @@ Site BuildShop(const Site& site, const Shop& shop) {
         for (const float z : {-1.9f, -4.3f}) Pendant(inside.At({x, shop.room.height, z}), shop.paint, 3);
     }
     inside.Draw(Block({-0.6f, 0, -1.2f}, {0.6f, 0.012f, -0.45f}, 0xa07c4c));
-    
+
     return inside;
 }
 

@@ -117,7 +117,8 @@ void Shutter(const Site& site) {
     Node& window = site.Add("stall_window", {origin});
     window.Add("stall_shutter", slats, MaterialOf(Finish::paint), At(top, {90, 0, 0}));
     // A little thicker than the wall's own collider, so that the aim finds it first.
-    window.Collider(top + vec3(0, -kHatch.height / 2, 0.02f), {kHatch.width, kHatch.height, kWallThickness + 0.08f}).Moves();
+    window.Collider(top + vec3(0, -kHatch.height / 2, 0.02f), {kHatch.width, kHatch.height, kWallThickness + 0.08f})
+        .Moves();
 }
 
 void OpenSign(const Site& site) {
@@ -157,7 +158,9 @@ void BuildStall(const Site& town) {
                     .height = 3};
     const Site kitchen = BuildRoom(site, "kitchen", room, kLotHalfWidth);
     AddKitchenFurniture(kitchen.Area());
-    LeftWall(kitchen, room).Draw(Chalkboard({1, 0.85f}, {"HOUSE RULES", "Hot coals", "Fresh food", "Happy guests"}).Moved({-1.42f, 1.65f, 0}));
+    LeftWall(kitchen, room)
+        .Draw(Chalkboard({1, 0.85f}, {"HOUSE RULES", "Hot coals", "Fresh food", "Happy guests"})
+                  .Moved({-1.42f, 1.65f, 0}));
     for (const float x : {-2.1f, 0.f, 2.1f}) Pendant(kitchen.At({x, room.height, -2.45f}), kEmber, 3.4f);
 
     Exterior(site, room);

@@ -83,7 +83,7 @@ void Parasol(const Site& site) {
     site.Draw(TwoSided(pair.Around(kGores / 2)) + Bar(vec3(0), {0, 3, 0}, 0.028f, kOak, 6) +
               Cone(0.24f, 0.16f, 0.1f, 8).Painted(kIron));
     site.Light({0, 2.1f, 0}, {.color = Hex(0xffc488), .night = 1.6f});
- site.Barrier(vec2(-0.05f), vec2(0.05f));
+    site.Barrier(vec2(-0.05f), vec2(0.05f));
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void BuildTerrace(const Site& town) {
     Random random(site.Seed());
     for (const float side : {-1.f, 1.f}) {
         Mast(site, side * kHalfWidth, side * 3.6f);
-        
+
         Parasol(site.At({side * 5.f, 0, -1.3f}));
         for (const float x : {2.3f, 5.1f}) site.Draw(FlowerBox(1.5f, kPetrol, random).Moved({side * x, 0.55f, 0.05f}));
     }

@@ -115,7 +115,7 @@ Openings VeggieShop(const Site& site, const House&) {
 
     site.Marker("view_veggie", {1.6f, 1.6f, -1.6f}, {-0.6f, 1.3f, -5});
 
- ShowCrates(site.At({-2.15f, 0, 0.1f}), 0.6f, {kMelons, kLemons});
+    ShowCrates(site.At({-2.15f, 0, 0.1f}), 0.6f, {kMelons, kLemons});
     ShowCrates(site.At({2.15f, 0, 0.1f}), 0.6f, {kAubergines, kCabbages});
     return shop.room.openings;
 }

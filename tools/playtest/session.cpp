@@ -39,11 +39,10 @@ private:
 }  // namespace
 
 SavedGame Veteran(std::vector<int> todaysMenu) {
-        return {
-            .player = {.cash = 1000, .responsibilityPoints = 225, .playerLevel = 6, .menuItems = {0, 1, 2, 3, 4, 5, 6}},
+    return {.player = {.cash = 1000, .responsibilityPoints = 225, .playerLevel = 6, .menuItems = {0, 1, 2, 3, 4, 5, 6}},
             .kitchen = {R"({"1":9,"36":9,"37":9,"18":9,"3":9,"4":9,"17":9,"15":9,"26":9,"8":9,"34":9,"33":9,"47":9})",
                         std::move(todaysMenu)}};
-    }
+}
 
 Session::Session(SessionOptions options) : options_(std::move(options)), http_(std::make_unique<PatientHttpClient>()) {
     if (options_.contentPath.empty()) options_.contentPath = ProgramFolder();

@@ -28,8 +28,8 @@ EnvLightingData LoadLightingSet(const std::string& name) {
 
 void BuildDayAndNight(SceneObject& object) {
     CurrentLighting() = LoadLighting("day");
- CurrentLighting().fogStart = kHazeStart;
- CurrentLighting().fogEnd = kHazeEnd;
+    CurrentLighting().fogStart = kHazeStart;
+    CurrentLighting().fogEnd = kHazeEnd;
     auto& environment = object.Add<EnvironmentManager>();
     environment.dayCycleMinute = DataTable::Load("tuning.toml").PositiveFloat("day.minutes");
     environment.dayCripingSound = LoadClip("birds");

@@ -90,7 +90,8 @@ TEST_F(TownTest, WhateverIsThrownComesToRestInTheTownAndLowEnoughToPickUp) {
     constexpr float kForce = 550;
     StartGame(Veteran());
     SceneObject& heap = App().GetScene().AddObject("Thrown");
-    for (const char* place : {"street_west", "street_east", "square", "terrace", "home", "butcher", "grocery", "veggie"}) {
+    for (const char* place :
+         {"street_west", "street_east", "square", "terrace", "home", "butcher", "grocery", "veggie"}) {
         for (int i = 0; i < kThrowsFromEachPlace; ++i) {
             SceneObject& ball = heap.AddChild(place);
             ball.SetLayer(Layer::items);
@@ -125,7 +126,6 @@ TEST_F(TownTest, NoViewAlongTheStreetIsOverBudget) {
             worst = {std::max(worst.drawCalls, view.drawCalls), std::max(worst.triangles, view.triangles)};
         }
     }
-    fmt::print("WORST {} {}\n", worst.drawCalls, worst.triangles);
     EXPECT_LE(worst.drawCalls, kBudget.drawCalls);
     EXPECT_LE(worst.triangles, kBudget.triangles);
 }

@@ -57,9 +57,10 @@ void Photograph(Player& player, const std::string& name, Vec3 position, Quat rot
 void PhotographDishes(Player& player) {
     for (int dish = 0; dish < Dish::count; ++dish) {
         CookDish(player, dish);
- player.LookAt(player.Find("stall_sign").Position() + kUp);  // Or the dish would wear the aim's outline.
+        player.LookAt(player.Find("stall_sign").Position() + kUp);  // Or the dish would wear the aim's outline.
         const Vec3 place = player.Find(kPortraits[dish].spot).Position() + kUp * kDishHeight;
-        Photograph(player, std::string("dish_") + kPortraits[dish].name, place + kCloseUpOffset, LookRotation(-kCloseUpOffset));
+        Photograph(player, std::string("dish_") + kPortraits[dish].name, place + kCloseUpOffset,
+                   LookRotation(-kCloseUpOffset));
     }
 }
 

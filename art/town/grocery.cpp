@@ -84,7 +84,7 @@ Openings Grocery(const Site& site, const House&) {
 
     const Site wall = RightWall(inside, shop.room), counter = wall.At({0, 0, 1.95f});
     Counter(counter, 5.7f, 1.95f, {Finish::planks, kBlue}, kOak);
-    Checkout(counter.At({-0.5f, 0, 0}), shop);
+    Checkout(counter.At({-0.1f, 0, 0}), shop, 1);
     counter.Draw(SweetJars().Moved({-2.5f, kCounterHeight, -0.5f}) + Cheeses().Moved({1.9f, kCounterHeight, -0.5f}));
     StockedShelves(wall.At({-1.1f, 0, 0}), 3, 1.3f, 3);
     wall.Draw(Chalkboard({1.2f, 0.9f}, {"PANTRY", "Coal & flour", "Sauces"}).Moved({1.5f, 2, 0}));

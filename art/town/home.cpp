@@ -113,7 +113,7 @@ void Furnish(const Site& inside, const Room& room) {
     left.Solid({-1.9f, 0, 0}, {-0.7f, 0.9f, 0.45f});
     inside.Draw(RoundRug().Moved({0.1f, 0, -2.5f}) + PottedPlant(1.2f, random).Moved({-2.85f, 0, -2.65f}));
     inside.Solid({-3.2f, 0, -2.9f}, {-2.6f, 0.9f, -2.4f});
-    Pendant(inside.At({0.9f, room.height, -1.9f}), kYellow, 4.4f);
+    Pendant(inside.At({0.9f, room.height, -1.7f}), kYellow, 4.4f);
     Pendant(inside.At({-1, room.height, -3.6f}), kYellow, 4.4f);
 }
 
@@ -124,7 +124,7 @@ Openings Home(const Site& site, const House& house) {
     const Room room{3.2f,
                     -5.4f,
                     {Finish::planks, kOak},
-                    0xf6dcb4,
+                    0xffe6c0,
                     {Finish::planks, kTeal},
                     0.85f,
                     {doorway, {-2.1f, 1.05f, 1, 1.35f}, {2.1f, 1.05f, 1, 1.35f}}};
@@ -146,7 +146,7 @@ Openings Home(const Site& site, const House& house) {
     MarkDoorstep(site, "home", doorway);
 
     site.Marker("player_start", {0, 0, -4.2f}, vec3(0));
-    site.Marker("view_home", {0.2f, 1.6f, -1.3f}, {0, 1.2f, -5});
+    site.Marker("view_home", {0.2f, 1.6f, -0.6f}, {0, 1.2f, -5});
     site.Trigger("start_area", {-room.halfWidth, 0, room.back}, {room.halfWidth, room.height, 0.8f});
     RoomTrigger(site, room, "day_end_trigger");
     site.ArrowMarker("home_arrow", {0, 2.2f, 1});

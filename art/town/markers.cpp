@@ -74,7 +74,7 @@ void MarkCameras(const Site& town) {
     town.Marker("view_square", {6.5f, kEyes, -0.5f}, {5, 2.6f, 9});
     town.Marker("view_stall", {3.8f, kEyes, 1.6f}, {5.6f, 2.5f, -8});
     town.Marker("view_terrace", {5, kEyes, -6.9f}, {8, 1.1f, -3.6f});
-    town.Marker("view_kitchen_left", {6.2f, kEyes, -9.9f}, {3.4f, 1.2f, -12.2f});
+    town.Marker("view_kitchen_left", {6.4f, kEyes, -10.2f}, {3, 1.25f, -11.6f});
     town.Marker("view_kitchen_right", {5, kEyes, -10}, {8, 1.25f, -12});
 
     town.Marker("loading_0", {2.6f, 2, 2.2f}, {6, 2.6f, -8});

@@ -11,10 +11,13 @@ namespace {
 constexpr float kLotHalfWidth = 4;
 constexpr float kFrontRelief = 0.06f;
 
+Mesh Roundel(const Shop& shop) {
+    return Polygon(Circle(0.46f, 18)).Painted(kCream) + shop.emblem.Moved({0, 0, 0.008f});
+}
+
 void HangingSign(const Site& site, const Shop& shop) {
-    const Mesh face =
-        Polygon(Circle(0.46f, 18)).Moved({0, 0, 0.034f}).Painted(kCream) + shop.emblem.Moved({0, 0, 0.042f});
-    const Mesh board = Extrude(Circle(0.53f, 18), 0.056f).Painted(shop.paint) + BothFaces(face);
+    const Mesh board =
+        Extrude(Circle(0.53f, 18), 0.056f).Painted(shop.paint) + BothFaces(Roundel(shop).Moved({0, 0, 0.034f}));
     const Mesh bracket = Bar({-kHangingSign.z, 0.66f, 0}, {0.55f, 0.66f, 0}, 0.025f, kIron) +
                          Bar({-kHangingSign.z, 1.1f, 0}, {0.3f, 0.66f, 0}, 0.016f, kIron) +
                          Bar({0.25f, 0.45f, 0}, {0.25f, 0.66f, 0}, 0.012f, kIron).MirroredX() +
@@ -108,18 +111,20 @@ void Counter(const Site& site, float width, float behind, Covering front, Paint 
     const float half = width / 2, underside = kCounterHeight - 0.06f;
     site.Draw(Panel({-half, 0}, {half, underside}, -0.05f, front.paint), front.finish);
     site.Draw(Block({-half, underside, -kCounterDepth}, {half, kCounterHeight, 0}, top, 0.015f) +
-              Ledge({-half, 0, -0.05f}, {half, 0.12f, -0.03f}, kWalnut));
+              Ledge({-half, 0, -0.05f}, {half, 0.12f, -0.03f}, kWalnut) +
+              Ledge({-half, underside - 0.06f, -0.05f}, {half, underside, -0.03f}, kCream));
     site.Solid({-half, 0, -kCounterDepth}, {half, kCounterHeight, 0});
     site.Barrier({-half, -behind}, {half, -kCounterDepth});
 }
 
-void Checkout(const Site& site, const Shop& shop) {
+void Checkout(const Site& site, const Shop& shop, float doorSide) {
     const vec3 till(0, kCounterHeight, -0.38f);
     site.Add(shop.name + "_till", {till}).Draw(Till(shop.paint), PropMaterial()).FitCollider(0.03f);
     site.ArrowMarker(shop.name + "_till_arrow", till + vec3(0, 0.82f, 0));
-    site.Add(shop.name + "_box_spawn", {till + vec3(0.9f, 0, 0)});
-    site.Marker(shop.name + "_keeper", {-0.5f, 0, -1.15f}, {-0.2f, 0, 1});
-    site.Marker(shop.name + "_till_stand", {0.35f, 0, 0.9f}, {0.35f, 0, 0});
+    site.Add(shop.name + "_box_spawn", {till + vec3(-0.9f * doorSide, 0, 0)});
+    site.Marker(shop.name + "_keeper", {0.5f * doorSide, 0, -1.15f}, {0.2f * doorSide, 0, 1});
+    site.Marker(shop.name + "_till_stand", {-0.35f * doorSide, 0, 0.9f}, {-0.35f * doorSide, 0, 0});
+    site.Draw(Roundel(shop).Scaled(0.58f).Moved({0, 0.48f, -0.045f}));
 }
 
 void Display(const Site& site, const std::string& key, std::string_view label, const Mesh& goods, vec3 card) {

@@ -27,8 +27,9 @@ constexpr vec3 kHangingSign(-3.72f, 3.75f, 0.75f);
 /// A counter along X with its front at z = 0. The keeper's side, `behind` deep, is closed to the player and to
 /// whatever is thrown.
 void Counter(const Site& site, float width, float behind, Covering front, Paint top);
-/// The till, the keeper and the place for the box, on a counter's site.
-void Checkout(const Site& site, const Shop& shop);
+/// The till, the keeper and the place for the box, on a counter's site. The keeper stands towards the door, whose side
+/// is -1 or 1 along X, so as to be seen on coming in.
+void Checkout(const Site& site, const Shop& shop, float doorSide);
 /// Goods that the player can tap, on a site at counter height, with a name card at `card`.
 void Display(const Site& site, const std::string& key, std::string_view label, const Mesh& goods, vec3 card);
 /// Jars, tins, bottles and packets in a row along X.

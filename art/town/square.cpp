@@ -44,8 +44,9 @@ void BuildSquare(const Site& town) {
     ground.Draw(Lathe({{2.5f, 0.012f}, {1.4f, 0.012f}}, 24).Painted(kStone).Moved(fountain), Finish::masonry);
     Fountain(town.At(fountain));
     // The square faces away from the sun, yet it is the view from the stall: this keeps it cheerful.
-    town.Light({kMiddle, 5, 5.5f}, {.color = Hex(0xffeed0), .day = 18, .night = 2.5f, .radius = 1.5f});
+    town.Light({kMiddle, 5, 5.5f}, {.color = Hex(0xffeed0), .day = 18, .night = 7, .radius = 1.5f});
     Festoon(town, {kSquareWest, 4, 5}, {kSquareEast, 4, 5});
+    for (const float x : {2.f, 9.f}) town.Light({x, 3.6f, 1}, {.color = Hex(0xffd0a0), .night = 3.5f, .radius = 0.5f});
     PlantedTree(town.At({1.3f, 0, 9.2f}), 1, kLightLeaf);
     PlantedTree(town.At({10, 0, 6.6f}), 1, 0xd4d858);
     Bench(town.At({kSquareWest + 0.38f, 0, 8.6f}, 90));

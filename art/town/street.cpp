@@ -134,8 +134,8 @@ void Dress(const Site& town) {
     ParkVan(town.At({25.6f, 0, 1.9f}));
 
     // The south side never sees the sun; these stand in for more bounce from the walls opposite.
-    for (const float x : {-26.f, -19.f, -12.f, -5.f, 16.f, 24.f}) {
-        town.Light({x, 4.5f, 0.5f}, {.color = Hex(0xffeed0), .day = 5, .radius = 1.5f});
+    for (const float x : {-26.f, -20.5f, -13.f, -5.f, 16.f, 24.f}) {
+        town.Light({x, 6, 1}, {.color = Hex(0xffeed0), .day = 10, .radius = 1.5f});
     }
 }
 

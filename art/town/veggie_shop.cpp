@@ -99,6 +99,9 @@ Openings VeggieShop(const Site& site, const House&) {
     back.Draw(Awning(4.6f, 0.6f, 0.3f, kGreen).Moved({0, 2.85f, 0}) + HangingHerbs(9, random).Moved({0, 2.25f, 0}));
     inside.Draw(Barrel().Moved({3.28f, 0, -5.55f}) + PottedPlant(1, random).Moved({3.28f, 0.8f, -5.55f}));
     inside.Barrier({2.85f, -6}, {3.7f, -5.15f});
+    const Mesh sacks = Sack(0xcdb184).Scaled(0.9f) + Sack(kCream).Scaled(0.7f).Moved({-0.38f, 0, 0.04f});
+    back.Draw(sacks.Moved({2.1f, 0, kStandDepth + 0.22f}));
+    back.Solid({1.55f, 0, kStandDepth}, {2.3f, 0.45f, kStandDepth + 0.4f});
     StockedShelves(back.At({-3.3f, 0, 0}), 1.3f, 1.65f, 2);
     inside.Draw(Runner({1.5f, 2.6f}, kGreen).Moved({0.4f, 0, -3.1f}));
 
@@ -107,13 +110,13 @@ Openings VeggieShop(const Site& site, const House&) {
     right.Draw(Chalkboard({1.5f, 0.85f}, {"PICKED TODAY", "From the hills"}).Moved({0, 2.15f, 0}));
 
     const Site left = LeftWall(inside, shop.room), counter = left.At({0, 0, 1.95f});
-    Counter(counter, 5.7f, 1.95f, {Finish::planks, kGreen}, kOak);
-    Checkout(counter.At({0.1f, 0, 0}), shop);
+    Counter(counter, 5.7f, 1.95f, {Finish::planks, 0x58a060}, kOak);
+    Checkout(counter.At({0.1f, 0, 0}), shop, -1);
     counter.Draw(FlowerBox(1.2f, kClay, random).Moved({-1.9f, kCounterHeight, -0.6f}));
     StockedShelves(left.At({1.2f, 0, 0}), 2.6f, 1.65f, 2);
     left.Draw(HangingHerbs(5, random).Moved({-1.5f, 2.4f, 0}));
 
-    site.Marker("view_veggie", {1.6f, 1.6f, -1.6f}, {-0.6f, 1.3f, -5});
+    site.Marker("view_veggie", {1.5f, 1.6f, -1}, {-0.6f, 1.3f, -5});
 
     ShowCrates(site.At({-2.15f, 0, 0.1f}), 0.6f, {kMelons, kLemons});
     ShowCrates(site.At({2.15f, 0, 0.1f}), 0.6f, {kAubergines, kCabbages});

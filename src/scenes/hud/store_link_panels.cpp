@@ -12,7 +12,7 @@ void AddStoreLinkPanels(SceneObject& parent, UIController& ui) {
                                      .title = game,
                                      .icon = "star",
                                      .text = "Open the store page of our other game?",
-                                     .yes = "Open",
+                                     .yes = "Visit store",
                                      .onYes = Calls(ui, open),
                                      .onNo = dismiss});
     };

@@ -28,7 +28,8 @@ std::string Read(const std::filesystem::path& path) {
 /// with a capital and has several words or only capitals, and every literal that is handed straight to the interface.
 void AddMessages(Texts& texts) {
     const std::regex notForThePlayer(R"(\b(Log\w*|Load|Play)\([^;]*;|// .*)");
-    const std::regex message(R"re("([A-Z][^"{\n]* [^"{\n]*[^" {\n]|[A-Z]{3,})"|(?:Display\w+|ShowMessage)\("([^"\n]+)"[,)])re");
+    const std::regex message(
+        R"re("([A-Z][^"{\n]* [^"{\n]*[^" {\n]|[A-Z]{3,})"|(?:Display\w+|ShowMessage)\("([^"\n]+)"[,)])re");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(GAME_SOURCE_FOLDER)) {
         const std::string folder = entry.path().parent_path().filename();
         if (!entry.is_regular_file() || folder == "devtools" || folder == "serialization") continue;
@@ -88,7 +89,8 @@ TEST_F(ShippedTable, HasEveryCellFilledWithCharactersThatTheFontsHave) {
         EXPECT_TRUE(keys.insert(ToLower(cells.front())).second) << "a second row for " << cells.front();
         if (cells.front().empty()) continue;
         EXPECT_EQ(cells.size(), table.languages.size()) << cells.front();
-        for (const std::string& cell : cells) EXPECT_TRUE(!cell.empty() && FontsCover(cell)) << cells.front() << ": " << cell;
+        for (const std::string& cell : cells)
+            EXPECT_TRUE(!cell.empty() && FontsCover(cell)) << cells.front() << ": " << cell;
     }
 }
 

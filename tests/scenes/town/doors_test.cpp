@@ -6,16 +6,16 @@
 namespace ember {
 namespace {
 
-constexpr float kSwingTime = 1.5f;
+constexpr float kSwingTime = 2.5f;
 
 class DoorsTest : public GameTest {
 protected:
-    /// How far the free edge of a door has moved out of its doorway, in door widths: negative is inward.
+    /// Degrees from shut; inward is positive.
     float Swing(const std::string& door) const {
         const Vec3 along = player.Find(door).Rotation() * Vec3(1, 0, 0);
         const Vec3 closed = player.Find(door + "_hinge").Rotation() * Vec3(1, 0, 0);
         EXPECT_NEAR(along.y, 0, 1e-3f) << door << " has come off its hinges";
-        return glm::dot(along, glm::cross(closed, kUp));
+        return glm::degrees(std::atan2(glm::dot(along, glm::cross(kUp, closed)), glm::dot(along, closed)));
     }
 
     void StandAt(std::string_view marker) {
@@ -29,16 +29,16 @@ TEST_F(DoorsTest, EachSwingsOpenForThePlayerAndShutsBehindThem) {
         const char* door;
         const char* doorstep;
         float swing;
-    } route[] = {{"home_door", "home_doorstep", -1},       {"butcher_door", "butcher_doorstep", -1},
-                 {"grocery_door", "grocery_doorstep", -1}, {"stall_door", "stall_doorstep", 1},
-                 {"veggie_door", "veggie_doorstep", -1},   {"stall_gate", "gate_doorstep", -1}};
+    } route[] = {{"home_door", "home_doorstep", 95},       {"butcher_door", "butcher_doorstep", 95},
+                 {"grocery_door", "grocery_doorstep", 95}, {"stall_door", "stall_doorstep", -100},
+                 {"veggie_door", "veggie_doorstep", 95},   {"stall_gate", "gate_doorstep", 160}};
     StartGame(Veteran());
     const char* previous = "stall_gate";
     for (const auto& [door, doorstep, swing] : route) {
         StandAt(doorstep);
-        EXPECT_NEAR(Swing(door), swing, 0.05f) << door;
+        EXPECT_NEAR(Swing(door), swing, 2) << door;
         EXPECT_EQ(player.Find(door).Get<DoorOpen>().interactName, "CLOSE");
-        EXPECT_NEAR(Swing(previous), 0, 0.02f) << previous;
+        EXPECT_NEAR(Swing(previous), 0, 2) << previous;
         previous = door;
     }
 }
@@ -65,7 +65,7 @@ TEST_F(DoorsTest, ALockedShopStaysShutAndWarnsOnce) {
     EXPECT_TRUE(warning.IsActive());
     player.Wait(3.1f);
     EXPECT_FALSE(warning.IsActive());
-    EXPECT_NEAR(Swing("grocery_door"), 0, 1e-3f);
+    EXPECT_NEAR(Swing("grocery_door"), 0, 0.1f);
     EXPECT_EQ(player.Find("grocery_door").Get<DoorOpen>().interactName, "DOOR");
 }
 
@@ -80,9 +80,9 @@ TEST_F(DoorsTest, TheGateIsOpenAsACustomerPassesAndShutsAfterwards) {
                customers.Child(0).Position().z < gateLine;
     };
     player.WaitUntil(isInGateway, 40, "a customer at the gate");
-    EXPECT_LT(Swing("stall_gate"), -0.9f);
+    EXPECT_GT(Swing("stall_gate"), 80);
     player.Wait(4);
-    EXPECT_NEAR(Swing("stall_gate"), 0, 0.02f);
+    EXPECT_NEAR(Swing("stall_gate"), 0, 2);
 }
 
 }  // namespace

@@ -123,7 +123,6 @@ void Checkout(const Site& site, const Shop& shop, float doorSide) {
     site.ArrowMarker(shop.name + "_till_arrow", till + vec3(0, 0.82f, 0));
     site.Add(shop.name + "_box_spawn", {till + vec3(-0.9f * doorSide, 0, 0)});
     site.Marker(shop.name + "_keeper", {0.5f * doorSide, 0, -1.15f}, {0.2f * doorSide, 0, 1});
-    site.Marker(shop.name + "_till_stand", {-0.35f * doorSide, 0, 0.9f}, {-0.35f * doorSide, 0, 0});
     site.Draw(Roundel(shop).Scaled(0.58f).Moved({0, 0.48f, -0.045f}));
 }
 

@@ -140,7 +140,6 @@ void OpenSign(const Site& site) {
         const float left = 1 - phase;  // Swings a little past the half turn and settles back.
         return At(vec3(0), {0, 180 * (1 - left * left * (2.4f * left - 1.4f)), 0});
     }));
-    site.ArrowMarker("stall_sign_arrow", place + vec3(0, 0.6f, 0.2f));
 }
 
 }  // namespace

@@ -58,7 +58,6 @@ void DiningTable(const Site& site, int number) {
     site.Solid({-half.x, 0, -half.z}, {half.x, kTableSize.y, half.z});
     site.Add(name + "_seat", {{0, 0, kSeat}});
     site.Add(name + "_tray", {{-0.08f, kTableSize.y + 0.003f, 0.03f}});
-    site.Marker(name + "_stand", {0, 0, -1.2f}, vec3(0));
 }
 
 /// A star of coloured tiles, let into the floor.

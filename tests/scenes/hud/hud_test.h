@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/ui/button.h"
@@ -9,6 +8,7 @@
 #include "game/core/player_data_manager.h"
 #include "game/interface/ui_controller.h"
 #include "game/localization/localize_text.h"
+#include "support/game_probes.h"
 #include "support/game_test.h"
 
 namespace ember {
@@ -16,13 +16,8 @@ namespace ember {
 /// The real game, with short ways to read its interface.
 class HudTest : public GameTest {
 protected:
-    static UIController& Ui() { return *UIController::instance; }
-    static PlayerData& Record() { return PlayerDataManager::instance->playerData; }
-
     static std::string TextOf(const Component& label) { return label.Object().Get<Label>().Text(); }
     static bool IsShown(const Component& widget) { return widget.Object().IsShown(); }
-    static std::string Message() { return IsShown(*Ui().instructionsText) ? TextOf(*Ui().instructionsText) : ""; }
-    static std::string Objective() { return TextOf(*Ui().instructionPanelText); }
 
     /// Presses a button with the adverts' cool-down over, and tells whether that brought one.
     bool PressBringsAdvert(std::string_view button) {

@@ -52,14 +52,14 @@ TEST_F(PauseTest, SettingsActAtOnceAndComeBackAfterARelaunch) {
 
     Ui().availableLanguages->SetValue(2);
     player.Wait(1);
-    const std::string translated = Objective();
-    EXPECT_EQ(Setting::language.Get(), 2);
+    const std::string translated = TextOf(*Ui().instructionPanelText);
+    EXPECT_NE(translated, "Add Dishes To Menu");
 
     Relaunch();
     EXPECT_EQ(Ui().soundBtn->sprite, Ui().soundBtnSprites[0]);
     EXPECT_EQ(Ui().musicBtn->sprite, Ui().musicBtnSprites[1]);
     EXPECT_FLOAT_EQ(FirstPersonController::instance->DegreesPerDp().x, turn);
-    EXPECT_EQ(Objective(), translated);
+    EXPECT_EQ(TextOf(*Ui().instructionPanelText), translated);
 }
 
 TEST_F(PauseTest, AStoredLanguagePastTheTableShowsTheFirstAndIsKept) {

@@ -25,7 +25,7 @@ void AddChecklist(SceneObject& parent, UIController& ui) {
     }
     ui.preprationPanel = list;
 
-    SceneObject& start = AsPill(AddRow(column, "StartDay", Place::Wide(60), {.padding = {10, 4}}));
+    SceneObject& start = AsPill(AddRow(column, "StartDay", Place::Wide(68), {.padding = {10, 4}}));
     AddIcon(start, "sun", Place::Square(28));
     AddText(start, "Turn the stall's sign to start the day", Place::Fill(), TextLook::light.Sized(14));
     ui.startDayPanel = start;

@@ -58,6 +58,7 @@ RecipePage AddPage(SceneObject& pages, UIController& ui, const MenuItems& dish) 
     AddPrice(summary, Place::Wide(28)).SetText(std::to_string(dish.itemPrice));
     Button& add = AddButton(summary, "Add to menu", [&ui, index = dish.itemId] { ui.OnPressAddToMenu(index); },
                             {.place = Place::Wide(kTouchSize), .textSize = 17});
+    add.Object().Child(0).Get<Label>().style.wraps = false;
     AddMethod(page, dish);
     return {page, Named("AddToMenu", add).Object(), AddLockedNote(summary, dish)};
 }

@@ -16,9 +16,9 @@ void AddStarrySky(SceneObject& fields) {
         Vec2 anchor;
         float size;
     };
-    constexpr Star kStars[] = {{{-0.16f, 0.1f}, 16}, {{-0.04f, 0.42f}, 10}, {{-0.22f, 0.7f}, 12},
+    constexpr Star kStars[] = {{{-0.16f, 0.1f}, 16},  {{-0.04f, 0.42f}, 10}, {{-0.22f, 0.7f}, 12},
                                {{-0.05f, 0.95f}, 14}, {{0.27f, -0.04f}, 10}, {{0.72f, -0.05f}, 14},
-                               {{1.03f, 0.12f}, 18}, {{1.2f, 0.45f}, 12},   {{1.04f, 0.8f}, 10}};
+                               {{1.03f, 0.12f}, 18},  {{1.2f, 0.45f}, 12},   {{1.04f, 0.8f}, 10}};
     for (const auto& [anchor, size] : kStars) {
         AddIcon(fields, "star", Place::At(anchor, {0, 0}, Vec2(size)).Floating()).Object().Add<Pulse>(0.2f);
     }

@@ -20,6 +20,9 @@ using RealClock = std::chrono::steady_clock;
 constexpr std::chrono::microseconds kShortestFrame(16'000);
 /// A signal does not wake SDL from its wait for events.
 constexpr int kBackgroundWaitMilliseconds = 100;
+/// One builds the first scene and one starts it. Until then an impatient tap would reach buttons that are about to be
+/// covered, such as the play button under the language chooser.
+constexpr std::uint64_t kLaunchFrames = 2;
 
 /// SDL 2 cannot tell where a phone's notch is, so both ends of a long screen are left to it.
 Screen ScreenOf(const GlWindow& window) {
@@ -77,7 +80,7 @@ void GameWindow::Handle(const SDL_Event& event, Application& app) {
     glm::ivec2 sizeInPoints;
     SDL_GetWindowSize(window_.Handle(), &sizeInPoints.x, &sizeInPoints.y);
     const std::optional<InputEvent> input = TranslateInput(event, sizeInPoints, Input::GetScreen().size);
-    if (input && foreground_) Input::Push(*input);
+    if (input && foreground_ && app.Time().Frame() >= kLaunchFrames) Input::Push(*input);
 }
 
 void GameWindow::SetForeground(bool foreground, Application& app) {

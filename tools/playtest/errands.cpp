@@ -59,7 +59,10 @@ void DoTutorialStep(Player& player, int step) {
     const auto stepDone = [step] { return TutorialManager::instance->instructionCounter != step; };
     switch (step) {
         case TutorialStep::leaveHome: return player.WalkTo(player.Find("butcher_doorstep").Position(), stepDone);
-        case TutorialStep::lookAround: return player.LookAt(player.Find("butcher_sign").Get<Collider>().WorldCenter());
+        case TutorialStep::lookAround:
+            player.LookAt(player.Find("butcher_sign").Get<Collider>().WorldCenter());
+            if (stepDone()) return;
+            [[fallthrough]];  // The sign is out of sight; coming to the door does as well.
         case TutorialStep::enterShop: return player.WalkTo(player.Find("stand_meat").Position(), stepDone);
         case TutorialStep::aimAtMeat: return player.AimAt(meat.Object());
         case TutorialStep::takeMeat: return player.Tap(meat.Object());

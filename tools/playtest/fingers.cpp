@@ -1,5 +1,7 @@
 #include "playtest/fingers.h"
 
+#include <algorithm>
+
 #include "engine/application.h"
 #include "engine/input/input.h"
 #include "engine/player/first_person_controller.h"
@@ -18,6 +20,9 @@ enum Finger { tapFinger, stickFinger, lookFinger };
 constexpr float kFastestDrag = 40;  ///< In one frame.
 constexpr float kLongestDrag = 100;
 constexpr float kScrollDrag = 50;
+
+/// Where a drag on the look pad may begin, as fractions of the screen: the notes can lie over the first.
+constexpr Vec2 kLookPlaces[] = {{0.6f, 0.5f}, {0.5f, 0.7f}};
 
 void Touch(Finger finger, TouchPhase phase, Vec2 pixel) {
     Input::Push(TouchEvent{finger, phase, pixel});
@@ -58,10 +63,18 @@ void Fingers::ScrollToward(Button& button) {
         list = above->TryGet<ScrollList>();
     if (!list) return;
     const Vec2 from = CenterOf(*list);
-    const Vec2 to = from + Vec2(0, Pixels(CenterOf(button).y > from.y ? -kScrollDrag : kScrollDrag));
+    Swipe(from, from + Vec2(0, Pixels(CenterOf(button).y > from.y ? -kScrollDrag : kScrollDrag)));
+}
+
+void Fingers::Swipe(Vec2 from, Vec2 to) {
     Touch(tapFinger, TouchPhase::began, from);
     Touch(tapFinger, TouchPhase::moved, to);
     Touch(tapFinger, TouchPhase::ended, to);
+}
+
+bool Fingers::CanWalk() {
+    const FirstPersonController* walker = FirstPersonController::instance;
+    return walker && walker->gamestarted && App().Ui().ControlAt(CenterOf(*walker->joystick)) == walker->joystick.Get();
 }
 
 void Fingers::Push(Vec2 axes) {
@@ -79,8 +92,12 @@ void Fingers::Turn(Vec2 degrees) {
     const FirstPersonController& controller = *FirstPersonController::instance;
     if (lookAt_ && glm::distance(*lookAt_, lookStart_) > Pixels(kLongestDrag)) LiftLookFinger();
     if (!lookAt_) {
-        lookStart_ = Vec2(Input::GetScreen().size) * Vec2(0.6f, 0.5f);
-        if (App().Ui().ControlAt(lookStart_) != controller.lookPad.Get()) return;
+        const Vec2 screen = Input::GetScreen().size;
+        const auto place = std::ranges::find_if(kLookPlaces, [&](Vec2 fraction) {
+            return App().Ui().ControlAt(screen * fraction) == controller.lookPad.Get();
+        });
+        if (place == std::end(kLookPlaces)) return;
+        lookStart_ = screen * *place;
         Touch(lookFinger, TouchPhase::began, lookStart_);
         lookAt_ = lookStart_;
     }

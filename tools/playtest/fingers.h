@@ -16,9 +16,13 @@ public:
     static Button* FindButton(std::string_view name, int nth = 0);
     static bool CanPress(Button& button);
     static void Tap(Button& button);
+    /// Touches the screen at one pixel and lets go at another.
+    static void Swipe(Vec2 from, Vec2 to);
     /// Drags the list that holds a button some way toward showing it.
     static void ScrollToward(Button& button);
 
+    /// Whether the game scene is up and nothing lies over the joystick.
+    static bool CanWalk();
     /// Holds the joystick: x to the right, y forward, at most 1 long.
     void Push(Vec2 axes);
     /// Drags on the look pad toward a turn of so many degrees, x to the right and y up, as far as one frame allows.

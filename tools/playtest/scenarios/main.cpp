@@ -17,6 +17,7 @@ using Scenario = void (*)(Player&, const ScenarioOptions&);
 const std::map<std::string, Scenario> kScenarios{
     {"career", PlayCareer},
     {"first-launch", PlayFirstLaunch},
+    {"monkey", PlayMonkey},
     {"tour", PlayTour},
 };
 

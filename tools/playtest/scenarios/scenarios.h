@@ -17,6 +17,8 @@ struct ScenarioOptions {
 void PlayFirstLaunch(Player& player, const ScenarioOptions& options);
 /// From an empty folder to level 6 on earned cash alone, with every recipe followed and every dish served.
 void PlayCareer(Player& player, const ScenarioOptions& options);
+/// Twenty minutes of a player who does anything at any moment. The game must keep its rules, and still work afterwards.
+void PlayMonkey(Player& player, const ScenarioOptions& options);
 
 /// How both of those begin: consent, language, intro, tutorial and the guided kebab, which is left on the tray.
 void PlayNewcomersMorning(Player& player, const ScenarioOptions& options);

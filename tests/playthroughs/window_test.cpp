@@ -105,10 +105,11 @@ TEST_F(WindowTest, ClicksLeadIntoTheGameAndTerminationSavesIt) {
     // Nothing outside can see when a button has come up, so it is clicked until that has had its effect.
     const auto clickUntil = [&](const std::vector<std::string>& buttons, const std::function<bool()>& done) {
         return Eventually([&] {
-            if (!game.IsRunning() || done()) return true;
-            for (const std::string& button : buttons) Click(places.at(button));
-            return false;
-        }) && game.IsRunning();
+                   if (!game.IsRunning() || done()) return true;
+                   for (const std::string& button : buttons) Click(places.at(button));
+                   return false;
+               }) &&
+               game.IsRunning();
     };
 
     ASSERT_TRUE(clickUntil({"ConsentDecline"}, [&] { return fs::exists(saves / "consent.json"); })) << TextOf(errors);

@@ -47,9 +47,7 @@ void Player::CloseAdvert() {
     fingers.LetGo();
     for (float waited = 0; App().IsCovered(); waited += Session::kFrameTime) {
         if (waited > kButtonPatience) Fail("the advert would not close");
-        for (const char* name : {"AdvertClose", acceptsAdverts ? "ConsentAccept" : "ConsentDecline"}) {
-            if (Button* button = Fingers::FindButton(name)) Fingers::Tap(*button);
-        }
+        if (Button* button = Fingers::FindButton("AdvertClose")) Fingers::Tap(*button);
         session.Step();
     }
 }

@@ -90,7 +90,8 @@ bool IsWithinReach(const SceneObject& target) {
     const auto& box = target.Get<BoxCollider>();
     for (float x = -reach; x < reach; x += kGridStep) {
         for (float z = -reach; z < reach; z += kGridStep) {
-            const auto floor = App().Navigation().Mesh()->NearestPoint(box.WorldCenter() * Vec3(1, 0, 1) + Vec3(x, 0, z));
+            const auto floor =
+                App().Navigation().Mesh()->NearestPoint(box.WorldCenter() * Vec3(1, 0, 1) + Vec3(x, 0, z));
             if (!floor) continue;
             const Vec3 eye = *floor + game.MainCamera->LocalPosition();
             const auto seesCarried = [&](Vec3 fraction) {
@@ -98,7 +99,8 @@ bool IsWithinReach(const SceneObject& target) {
                                                          MaskOf(Layer::world, Layer::items));
                 return hit && hit->object->TryGet<RigidBody>();
             };
-            if (std::ranges::any_of(kBoxPoints, seesCarried) && std::isfinite(WalkingDistance(game.playerStartingPoint->Position(), *floor)))
+            if (std::ranges::any_of(kBoxPoints, seesCarried) &&
+                std::isfinite(WalkingDistance(game.playerStartingPoint->Position(), *floor)))
                 return true;
         }
     }

@@ -7,8 +7,6 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/control.h"
-#include "engine/ui/ui_system.h"
 #include "game/business/shelf_items/shelf_items.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_data_manager.h"
@@ -66,7 +64,8 @@ public:
             GetBackToPlay();
             Attempt(PickAct());
         }
-        for (const Act& act : acts_) fmt::print("{:>14}: {} tried, {} finished\n", act.name, act.tried, act.finished);
+        for (const Act& act : acts_)
+            fmt::print("{:>14}: {} finished, {} dropped, {} failed\n", act.name, act.finished, act.dropped, act.failed);
         fmt::print("{} orders served in the midst of it\n", Record().totalServedOrders);
     }
 
@@ -74,7 +73,7 @@ public:
     void SoberUp() {
         const Player::Goal goal(player_, "serve an order after all that");
         LaunchToMenu(player_);
-        while (Record().cash < kCashForAnyOrder) player_.WatchVideo("WatchAd");
+        if (Record().cash < kCashForAnyOrder) WatchVideosForCash();
         GetBackToPlay();
         if (!Setting::tutorialDone.IsOn()) FollowTutorial(player_, TutorialStep::count);
         FillTheMenu();
@@ -89,8 +88,9 @@ private:
         const char* name;
         int weight;
         std::function<void()> perform;
-        int tried = 0;
         int finished = 0;
+        int dropped = 0;
+        int failed = 0;
     };
 
     double Now() const { return player_.session.Seconds(); }
@@ -102,19 +102,14 @@ private:
     }
 
     void Attempt(Act& act) {
-        ++act.tried;
         if (random_.Int(0, 3) == 0) distractedAt_ = Now() + random_.Float(0, kLongestAttention);
-        if (getenv("MONKEY")) fmt::print("{:.1f} {}\n", Now(), act.name);
         try {
             act.perform();
             ++act.finished;
-        } catch (const PlaytestFailure& f) {
-            if (getenv("MONKEY")) {
-                auto* c = App().Ui().ControlAt({768, 360});
-                fmt::print("   FAIL [{}|{}] {}\n", c ? c->Object().name : "-",
-                           player_.Held() ? player_.Held()->Object().name : "", f.what());
-            }
+        } catch (const PlaytestFailure&) {
+            ++act.failed;
         } catch (const Distraction&) {
+            ++act.dropped;
         }
         distractedAt_ = kNever;
         player_.fingers.LetGo();
@@ -143,6 +138,13 @@ private:
             player_.Tap(player_.Held()->CurrentSpot().Object());
         if (player_.Held()) player_.Throw();
         return true;
+    }
+
+    /// The only way back into business for one who has squandered everything.
+    void WatchVideosForCash() {
+        for (const char* button : {"Settings", "Privacy options", "ConsentAccept", "Close"}) player_.Press(button);
+        player_.Wait(1);
+        while (Record().cash < kCashForAnyOrder) player_.WatchVideo("WatchAd");
     }
 
     void FillTheMenu() {
@@ -209,15 +211,13 @@ private:
 
 void PlayMonkey(Player& player, const ScenarioOptions& options) {
     // One seed in three is a newcomer; the others have every dish to choose from, and three recipes still to learn.
-    const bool isNewcomer = options.seed % 3 == 0;
-    // Only videos can put a newcomer who has squandered everything back in business.
-    player.acceptsAdverts = isNewcomer || options.seed % 2 == 0;
-    if (!isNewcomer) {
+    if (options.seed % 3 != 0) {
         SavedGame saved = Veteran({Dish::kebab, Dish::juice});
         saved.player.menuItems = {Dish::kebab, Dish::bread, Dish::juice, Dish::chops};
         saved.language = options.language;
         player.session.Prepare(saved);
     }
+    player.acceptsAdverts = options.seed % 2 == 0;
     Monkey monkey(player, options.seed);
     LaunchToMenu(player, options.language);
     monkey.Play();

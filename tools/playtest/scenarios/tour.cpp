@@ -1,8 +1,7 @@
 #include <algorithm>
 
-#include "engine/graphics/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "game/business/customer_manager.h"
 #include "game/core/environment_manager.h"
 #include "game/core/ids.h"
 #include "playtest/cook.h"
@@ -10,13 +9,11 @@
 #include "playtest/player.h"
 #include "playtest/scenarios/scenarios.h"
 #include "playtest/session.h"
+#include "playtest/shift.h"
+#include "playtest/tripod.h"
 
 namespace ember {
 namespace {
-
-/// Each has a camera marker in the town's model.
-constexpr const char* kViews[] = {"street_west", "street_east", "square",       "stall",         "home",   "butcher",
-                                  "grocery",     "veggie",      "kitchen_left", "kitchen_right", "terrace"};
 
 struct Portrait {
     const char* name;
@@ -35,23 +32,15 @@ constexpr float kDishHeight = 0.055f;
 constexpr int kDiners = 3;
 constexpr float kDinersPatience = 180;  ///< Seconds.
 
-/// One picture through a camera of its own, without the interface.
-void Photograph(Player& player, const std::string& name, Vec3 position, Quat rotation) {
-    Scene& scene = App().GetScene();
-    SceneObject& tripod = scene.AddObject("TourCamera");
-    tripod.SetPosition(position);
-    tripod.SetRotation(rotation);
-    tripod.Add<Camera>();
+/// One picture through a tripod's camera, without the interface.
+void Photograph(Player& player, const std::string& name, const Tripod& /*camera*/) {
     player.Step();
 
-    std::vector<Canvas*> overlays = scene.FindAll<Canvas>();
+    std::vector<Canvas*> overlays = App().GetScene().FindAll<Canvas>();
     std::erase_if(overlays, [](const Canvas* canvas) { return canvas->InWorld() || !canvas->IsEnabled(); });
     for (Canvas* canvas : overlays) canvas->SetEnabled(false);
     player.session.Shot(name);
     for (Canvas* canvas : overlays) canvas->SetEnabled(true);
-
-    tripod.Destroy();
-    player.Step();
 }
 
 void PhotographDishes(Player& player) {
@@ -59,21 +48,14 @@ void PhotographDishes(Player& player) {
         CookDish(player, dish);
         player.LookAt(player.Find("stall_sign").Position() + kUp);  // Or the dish would wear the aim's outline.
         const Vec3 place = player.Find(kPortraits[dish].spot).Position() + kUp * kDishHeight;
-        Photograph(player, std::string("dish_") + kPortraits[dish].name, place + kCloseUpOffset,
-                   LookRotation(-kCloseUpOffset));
+        Photograph(player, std::string("dish_") + kPortraits[dish].name,
+                   Tripod(place + kCloseUpOffset, LookRotation(-kCloseUpOffset)));
     }
 }
 
 void PhotographTown(Player& player, const std::string& timeOfDay) {
-    for (const std::string view : kViews) {
-        const SceneObject& marker = player.Find("view_" + view);
-        Photograph(player, timeOfDay + "_" + view, marker.Position(), marker.Rotation());
-    }
-}
-
-int SeatedCustomers() {
-    return std::ranges::count_if(CustomerManager::instance->tables,
-                                 [](const Table& table) { return table.tableCustomer.Get() != nullptr; });
+    for (const std::string_view view : kTownViews)
+        Photograph(player, timeOfDay + "_" + std::string(view), Tripod(view));
 }
 
 }  // namespace
@@ -87,7 +69,7 @@ void PlayTour(Player& player, const ScenarioOptions& options) {
     PhotographDishes(player);
 
     OpenStall(player);
-    player.WaitUntil([] { return SeatedCustomers() >= kDiners; }, kDinersPatience, "the terrace to fill");
+    player.WaitUntil([] { return std::ssize(WaitingTables()) >= kDiners; }, kDinersPatience, "the terrace to fill");
     PhotographTown(player, "day");
 
     // Waiting for dusk would see the customers leave hungry.

@@ -45,6 +45,7 @@ void TutorialManager::OnCreate() {
 }
 
 void TutorialManager::StartTutorial() {
+    SetItemsLocked(true);  // Again, because the kitchen switches its first tray on when it starts.
     EnterStep(std::min(Setting::tutorialStep.Get(), TutorialStep::count - 1));
     if (instructionCounter == TutorialStep::enterShop) ShowFootMarks();
     // The box starts every load in the kitchen, where it cannot be picked up.

@@ -26,7 +26,7 @@ SceneObject& AddCard(SceneObject& panel, const Hint& hint) {
     SceneObject& words = AddColumn(card, "Words", Place::Fit(), {.spacing = 0, .align = Anchor::left});
     AddText(words, hint.sentence, kWrapped, TextLook::light.Aligned(TextAlign::start));
     if (!hint.keys.empty()) {
-        AddText(words, hint.keys, kWrapped, TextLook::small.Colored(Palette::gold).Aligned(TextAlign::start))
+        AddText(words, hint.keys, Place::Wide(), TextLook::small.Colored(Palette::gold).Aligned(TextAlign::start))
             .Object()
             .SetActive(Input::GetScreen().hasKeyboard);
     }

@@ -4,6 +4,7 @@
 #include "game/business/cash.h"
 #include "game/business/customer.h"
 #include "game/business/customer_manager.h"
+#include "game/core/settings.h"
 #include "game/kitchen/delivered_item_prop.h"
 #include "playtest/cook.h"
 #include "support/game_probes.h"
@@ -75,6 +76,7 @@ TEST_F(CustomersTest, AServedCustomerEatsPaysAndMakesRoomForTheNext) {
     EXPECT_TRUE(Guests().empty()) << "the table is taken until its cash is collected";
 
     CollectCash(player, 0);
+    EXPECT_TRUE(Setting::ratingTipSeen.IsOn()) << "the first cash brings the rating tip, which was dismissed";
     EXPECT_EQ(Record().cash, 1012);
     EXPECT_EQ(Record().responsibilityPoints, 5);
     EXPECT_EQ(Record().totalServedOrders, 1);

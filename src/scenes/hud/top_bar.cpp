@@ -27,13 +27,7 @@ void AddCounters(SceneObject& bar, UIController& ui) {
 }  // namespace
 
 void AddTopBar(SceneObject& parent, UIController& ui) {
-    const Standing standing = AddStanding(parent, Calls(ui, &UIController::OnPressPlayerProfile));
-    ui.nameMainPanel = standing.name;
-    ui.responsibilitPointsText = standing.points;
-    ui.levelUpdatingSlider = standing.progress;
-    ui.levelTextInStar = standing.level;
-    ui.ratingText = standing.rating;
-    ui.ratingBar = standing.stars;
+    AddStanding(parent, Calls(ui, &UIController::OnPressPlayerProfile)).GiveTo(ui);
 
     SceneObject& bar =
         AddRow(parent, "TopBar", Place::At(Anchor::topRight, {-kHudMargin, 8}), {.spacing = 6, .align = Anchor::top});

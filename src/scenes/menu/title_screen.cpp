@@ -16,13 +16,7 @@ constexpr float kMargin = 10;
 constexpr Vec2 kLanguageCell{190, 50};
 
 void AddTopBar(SceneObject& canvas, MainMenu& menu) {
-    const Standing standing = AddStanding(canvas, Calls(menu, &MainMenu::OnPressPlayerProfile));
-    menu.nameMainPanel = standing.name;
-    menu.responsibilitPointsText = standing.points;
-    menu.levelUpdatingSlider = standing.progress;
-    menu.levelTextInStar = standing.level;
-    menu.ratingText = standing.rating;
-    menu.ratingBar = standing.stars;
+    AddStanding(canvas, Calls(menu, &MainMenu::OnPressPlayerProfile)).GiveTo(menu);
 
     SceneObject& bar = AddRow(canvas, "TopBar", Place::At(Anchor::topRight, {-kMargin, 8}));
     menu.cashText = AddCounter(bar, "Cash", "coin", Place::Sized(104, 32));

@@ -15,6 +15,17 @@ struct Standing {
     Label& level;
     Label& rating;
     Image& stars;
+
+    /// The menu and the in-game interface call these widgets by the same names.
+    template <class Owner>
+    void GiveTo(Owner& owner) const {
+        owner.nameMainPanel = name;
+        owner.responsibilitPointsText = points;
+        owner.levelUpdatingSlider = progress;
+        owner.levelTextInStar = level;
+        owner.ratingText = rating;
+        owner.ratingBar = stars;
+    }
 };
 
 /// A card in the parent's top left corner that is also the button to the profile.

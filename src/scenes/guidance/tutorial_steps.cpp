@@ -24,7 +24,7 @@ constexpr float kStreetArrowScale = 2.2f;
 constexpr float kOverSign = 1.3f;
 constexpr float kOverSpot = 0.7f;
 
-constexpr Placement kAlongBottom = Place::At(Anchor::bottom, {56, -14});
+constexpr Placement kUnderCrosshair = Place::At(Anchor::bottom, {56, -64});
 /// Leaves room for the hand that points at the objective.
 constexpr Placement kUnderObjective = Place::At(Anchor::topLeft, {10, 186});
 
@@ -60,7 +60,7 @@ public:
         AddStepArrow(TutorialStep::lookAround, sign.Get<Collider>().WorldCenter() + kUp * kOverSign, kStreetArrowScale);
         Show(TutorialStep::lookAround, {{.sentence = Text("look_around"),
                                          .keys = Text("look_keys"),
-                                         .card = kAlongBottom,
+                                         .card = kUnderCrosshair,
                                          .place = sign,
                                          .showsDrag = true}});
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/graphics/texture.h"
 #include "engine/log.h"
 #include "platform/curl_http_client.h"
 #include "platform/data_path.h"
@@ -22,7 +23,6 @@ void Play() {
     std::error_code unwritable;  // The game can still be played; each save reports its own failure.
     std::filesystem::create_directories(dataPath, unwritable);
 
-    GameWindow window;
     const std::unique_ptr<OpenAlOutput> speakers = OpenAlOutput::OpenSpeakers();
     CurlHttpClient http;
     SdlVibrator vibrator;
@@ -33,8 +33,9 @@ void Play() {
                      .dataPath = dataPath,
                      .seed = std::random_device()(),
                      .devices = {.audio = speakers.get(), .http = &http, .vibrator = &vibrator, .browser = &browser}});
+    GameWindow window(app, *LoadTexture("ui/logo.png"));
     LaunchEmberside(app, config, services.Get());
-    window.Run(app);
+    window.Run();
 }
 
 }  // namespace

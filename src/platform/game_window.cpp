@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "engine/application.h"
+#include "engine/graphics/texture.h"
 #include "engine/ui/ui_system.h"
 #include "platform/gl/render_target.h"
 #include "platform/gl/renderer.h"
@@ -33,60 +35,80 @@ Screen ScreenOf(const GlWindow& window) {
     return screen;
 }
 
+void SetIcon(const GlWindow& window, const Texture& icon) {
+    std::vector pixels(icon.Pixels().begin(), icon.Pixels().end());  // SDL wants them writable.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), icon.Width(), icon.Height(), 0, icon.Width() * Texture::kChannels, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.Handle(), surface);
+    SDL_FreeSurface(surface);
+}
+
+bool SpoilsThePicture(const SDL_WindowEvent& event) {
+    return event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+}
+
 void OfferKeyboard(bool wanted) {
     if (wanted != static_cast<bool>(SDL_IsTextInputActive())) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 }  // namespace
 
-GameWindow::GameWindow() {
+GameWindow::GameWindow(Application& app, const Texture& icon) : app_(app) {
+    SetIcon(window_, icon);
+    Input::SetScreen(ScreenOf(window_));
     const bool hasGpu = !gl::IsSoftwareDriver();
     renderer_ = std::make_unique<gl::Renderer>(hasGpu);
+    renderer_->changesLightInBackground = true;
     if (hasGpu) multisampled_ = std::make_unique<gl::RenderTarget>(true);
     SDL_GL_SetSwapInterval(hasGpu ? 1 : 0);
 }
 
 GameWindow::~GameWindow() = default;
 
-void GameWindow::Run(Application& app) {
+void GameWindow::Run() {
+    Step(0);  // So that there is something to show even if the player has turned to another window by now.
     RealClock::time_point frameStart = RealClock::now();
     while (!closing_) {
         if (!foreground_) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, app);
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         const RealClock::time_point lastStart = std::exchange(frameStart, RealClock::now());
         if (!foreground_ || closing_) continue;
 
-        Input::SetScreen(ScreenOf(window_));
-        app.Step(std::chrono::duration<float>(frameStart - lastStart).count());
-        OfferKeyboard(app.Ui().WantsText());
-        Present();
+        Step(std::chrono::duration<float>(frameStart - lastStart).count());
         std::this_thread::sleep_until(frameStart + kShortestFrame);
     }
-    app.Quit();
+    app_.Quit();
 }
 
-void GameWindow::Handle(const SDL_Event& event, Application& app) {
+void GameWindow::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: closing_ = true; return;
-        case SDL_APP_WILLENTERBACKGROUND: return SetForeground(false, app);
-        case SDL_APP_DIDENTERFOREGROUND: return SetForeground(true, app);
+        case SDL_APP_WILLENTERBACKGROUND: return SetForeground(false);
+        case SDL_APP_DIDENTERFOREGROUND: return SetForeground(true);
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetForeground(false, app);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetForeground(true, app);
-            if (event.window.event == SDL_WINDOWEVENT_EXPOSED && !foreground_) Present();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetForeground(false);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetForeground(true);
+            Input::SetScreen(ScreenOf(window_));
+            if (!foreground_ && SpoilsThePicture(event.window)) Present();
             return;
     }
     glm::ivec2 sizeInPoints;
     SDL_GetWindowSize(window_.Handle(), &sizeInPoints.x, &sizeInPoints.y);
     const std::optional<InputEvent> input = TranslateInput(event, sizeInPoints, Input::GetScreen().size);
-    if (input && foreground_ && app.Time().Frame() >= kLaunchFrames) Input::Push(*input);
+    if (input && foreground_ && app_.Time().Frame() >= kLaunchFrames) Input::Push(*input);
 }
 
-void GameWindow::SetForeground(bool foreground, Application& app) {
+void GameWindow::SetForeground(bool foreground) {
     foreground_ = foreground;
     if (!foreground) Input::ReleaseAll();
-    app.SetPaused(!foreground);
+    app_.SetPaused(!foreground);
+}
+
+void GameWindow::Step(float seconds) {
+    app_.Step(seconds);
+    OfferKeyboard(app_.Ui().WantsText());
+    Present();
 }
 
 void GameWindow::Present() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/muted_stderr.h"
+
 namespace ember {
 namespace {
 
@@ -62,6 +64,9 @@ GlWindow::VideoSystem::VideoSystem(Kind kind) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // Or some desktops would lose their shadows and transparency for as long as the window is open.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const MutedStderr muted;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 }
 

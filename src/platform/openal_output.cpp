@@ -8,6 +8,8 @@
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/muted_stderr.h"
+
 namespace ember {
 namespace {
 
@@ -27,6 +29,7 @@ struct OpenAlOutput::Device {
 };
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenSpeakers() {
+    const MutedStderr muted;
     return Start(std::make_unique<Device>(alcOpenDevice(nullptr)), nullptr);
 }
 

@@ -1,8 +1,12 @@
+#include <chrono>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/outline.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/input/input.h"
+#include "platform/gl/render_target.h"
+#include "platform/gl/renderer.h"
 #include "platform/offscreen_display.h"
 #include "support/engine_test.h"
 
@@ -169,6 +173,28 @@ TEST_F(RendererTest, DayAndNightAreReadFromTheirFilesWhenShown) {
     EXPECT_LT(See().g, noon.g / 2);
     CurrentLighting() = day;
     EXPECT_TRUE(Near(See(), noon));
+}
+
+TEST_F(RendererTest, NightCanFallWithoutAFrameWaitingForItsPictures) {
+    gl::Renderer renderer(/*fineFiltering=*/false);
+    renderer.changesLightInBackground = true;
+    gl::RenderTarget target(/*multisampled=*/false);
+    const auto skyBrightness = [&] {
+        target.Bind(Input::GetScreen().size);
+        DrawApplication(renderer);
+        std::array<std::uint8_t, Texture::kChannels> pixel{};
+        glReadPixels(kSize / 2, kSize / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return pixel[1];
+    };
+    eye.SetRotation(FromEuler({60, 0, 0}));
+    CurrentLighting() = LoadLighting("day");
+    Step();
+    const int noon = skyBrightness();
+
+    CurrentLighting() = LoadLighting("night");
+    EXPECT_EQ(skyBrightness(), noon);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (skyBrightness() >= noon / 2) ASSERT_LT(std::chrono::steady_clock::now(), deadline);
 }
 
 TEST_F(RendererTest, OnlyWhatAWallWhollyHidesIsLeftOut) {

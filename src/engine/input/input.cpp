@@ -54,7 +54,8 @@ bool Input::KeyPressed(Key key) {
 }
 
 float Input::KeyAxis(Key negative, Key positive) {
-    return static_cast<float>(KeyDown(positive)) - static_cast<float>(KeyDown(negative));
+    const auto push = [](Key key) { return KeyDown(key) || KeyPressed(key) ? 1.0f : 0.0f; };
+    return push(positive) - push(negative);
 }
 
 void Input::BeginFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <glm/vec2.hpp>
 #include <span>
 #include <string>
@@ -40,13 +41,17 @@ using InputEvent = std::variant<TouchEvent, WheelEvent, KeyEvent, TextEvent>;
 struct Screen {
     /// However many pixels the window has, the interface counts its height as this many dp.
     static constexpr float kHeightInDp = 400;
+    /// Panels need this width, that of a 4:3 screen. In a narrower window they shrink, and the height counts for more.
+    static constexpr float kLeastWidthInDp = kHeightInDp * 4 / 3;
 
     glm::ivec2 size{1280, 720};
     glm::ivec2 unsafeTopLeft{0};  ///< The margins that notches and system bars may cover.
     glm::ivec2 unsafeBottomRight{0};
     bool hasKeyboard = true;  ///< False on phones and tablets.
 
-    float PixelsPerDp() const { return static_cast<float>(size.y) / kHeightInDp; }
+    float PixelsPerDp() const {
+        return std::min(static_cast<float>(size.y) / kHeightInDp, static_cast<float>(size.x) / kLeastWidthInDp);
+    }
 };
 
 /// What the player does, as fed in by the platform or by a test. Main thread only.
@@ -65,7 +70,7 @@ public:
     static bool KeyDown(Key key);
     /// Went down in this frame.
     static bool KeyPressed(Key key);
-    /// -1, 0 or 1, by which of the two keys are down.
+    /// -1, 0 or 1, by which of the two keys are down. A tap so quick that it fits within this frame counts too.
     static float KeyAxis(Key negative, Key positive);
 
     /// Makes the queued events this frame's.

@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "engine/storage/atomic_file.h"
-
 namespace ember {
 namespace {
 
@@ -40,14 +38,14 @@ float SettingsStore::GetFloat(std::string_view key, float fallback) const {
     return found == values_.end() ? fallback : static_cast<float>(found->second);
 }
 
-void SettingsStore::Set(std::string_view key, double value) {
+void SettingsStore::Set(std::string_view key, double value, Durability durability) {
     const auto [entry, added] = values_.try_emplace(std::string(key), value);
     if (!added && entry->second == value) return;
     entry->second = value;
-    Save();
+    Save(durability);
 }
 
-void SettingsStore::Save() const {
+void SettingsStore::Save(Durability durability) const {
     auto json = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
         if (IsInRange(value) && value == std::trunc(value)) {
@@ -56,7 +54,7 @@ void SettingsStore::Save() const {
             json[key] = value;
         }
     }
-    WriteFileAtomically(file_, json.dump(kJsonIndent) + '\n');
+    WriteFileAtomically(file_, json.dump(kJsonIndent) + '\n', durability);
 }
 
 }  // namespace ember

@@ -129,8 +129,8 @@ void MeshPainter::DrawSilhouettes(const WorldView& view, std::span<const MeshDra
 Program& MeshPainter::UseProgram(std::string defines, const WorldView& view, const MeshDraw& draw) {
     static const std::string kConstants =
         fmt::format("#define MAX_JOINTS {}\n#define OUTLINE_COPIES {}\n", MeshRenderer::kMaxJoints, kOutlineCopies);
-    // Centroid sampling keeps a triangle's edge pixels inside its own lightmap texels, but Mesa's software driver
-    // misplaces the centroid and draws dark dashes.
+    // Centroid sampling keeps a triangle's edge pixels inside its own lightmap texels and vertex colours, but
+    // Mesa's software driver misplaces the centroid and draws dark dashes.
     static const char* const kCentroid = IsSoftwareDriver() ? "#define CENTROID\n" : "#define CENTROID centroid\n";
     if (!draw.joints.empty()) defines += "#define SKIN\n";
     const auto [entry, isNew] =

@@ -28,15 +28,15 @@ uniform vec2 outlineWidth;
 uniform mat4 joints[MAX_JOINTS];
 #endif
 
-out vec4 vColor;
+CENTROID out vec4 vColor;
 out vec2 vUv;
 CENTROID out vec2 vLightmapUv;
 out float vFog;
 out vec3 vNormal;
 out vec3 vToEye;
 out vec3 vHalfway;
-out vec3 vGlint;
-out vec3 vReflection;
+CENTROID out vec3 vGlint;
+CENTROID out vec3 vReflection;
 
 vec3 LightFacing(vec3 direction) {
     vec3 positive = max(direction, 0.0);
@@ -95,15 +95,15 @@ uniform vec3 fogColor;
 uniform float gloss;
 uniform float sharpness;
 
-in vec4 vColor;
+CENTROID in vec4 vColor;
 in vec2 vUv;
 CENTROID in vec2 vLightmapUv;
 in float vFog;
 in vec3 vNormal;
 in vec3 vToEye;
 in vec3 vHalfway;
-in vec3 vGlint;
-in vec3 vReflection;
+CENTROID in vec3 vGlint;
+CENTROID in vec3 vReflection;
 
 out vec4 pixel;
 

@@ -29,7 +29,8 @@ bool IsSoftwareDriver() {
 RenderStats Renderer::Draw(glm::ivec2 size, const WorldView* world, const DrawList& interface) {
     stats_ = {};
     resources_.Sweep();
-    if (world) resources_.Stream(world->lighting->Textures());
+    const bool wasInView = std::exchange(worldInView_, world != nullptr);
+    if (world) resources_.Stream(world->lighting->Textures(), /*wait=*/!(wasInView && changesLightInBackground));
     BeginFrame(size, world ? glm::convertLinearToSRGB(glm::vec3(world->lighting->fogColor)) : glm::vec3(0));
     if (world) DrawWorld(size, *world, interface);
     Blend();

@@ -12,6 +12,9 @@ bool IsSoftwareDriver();
 /// Draws with OpenGL ES 3 into the bound framebuffer, which needs depth and stencil.
 class Renderer final : public RenderDevice {
 public:
+    /// When night falls on a world in view, frames go on in the old light while the new is read, instead of stalling.
+    bool changesLightInBackground = false;
+
     explicit Renderer(bool fineFiltering) : resources_(fineFiltering) {}
 
     RenderStats Draw(glm::ivec2 size, const WorldView* world, const DrawList& interface) override;
@@ -25,6 +28,7 @@ private:
     ResourceCache resources_;
     MeshPainter meshes_{resources_, stats_};
     SpritePainter sprites_{resources_, stats_};
+    bool worldInView_ = false;
 };
 
 }  // namespace ember::gl

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <future>
 #include <string_view>
 
 #include "engine/graphics/mesh.h"
@@ -34,6 +33,10 @@ void Configure(GLuint sampler, GLint shrinkFilter, GLint wrapAcross, GLint wrapD
 bool HasAnisotropy() {
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     return extensions.find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos;
+}
+
+std::future<TexturePtr> ReadInBackground(const Texture& texture) {
+    return std::async(std::launch::async, &Texture::ReadStreamed, &texture);
 }
 
 }  // namespace
@@ -87,22 +90,34 @@ void ResourceCache::Fill(const Texture& texture, const Texture& image) {
     copy.hasMipMaps = false;
 }
 
-void ResourceCache::Stream(std::span<const Texture* const> wanted) {
+void ResourceCache::Stream(std::span<const Texture* const> wanted, bool wait) {
     // The first set is read side by side, since the player waits for it. A later one goes piece by piece into the
     // storage of the last, which a driver would be slow to give back.
-    const std::launch policy = streamed_.empty() ? std::launch::async : std::launch::deferred;
     std::vector<std::future<TexturePtr>> reads(wanted.size());
     streamed_.resize(std::max(streamed_.size(), wanted.size()));
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         if (!wanted[i]->IsStreamed() || textures_.contains(wanted[i]->Id())) continue;
-        reads[i] = std::async(policy, &Texture::ReadStreamed, wanted[i]);
         if (auto last = textures_.extract(std::exchange(streamed_[i], wanted[i]->Id()))) {
             last.key() = streamed_[i];
             textures_.insert(std::move(last));
+            stale_.push_back(wanted[i]);
+        } else {
+            reads[i] = ReadInBackground(*wanted[i]);
         }
     }
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         if (reads[i].valid()) Fill(*wanted[i], *reads[i].get());
+    }
+    RefillStale(wait);
+}
+
+void ResourceCache::RefillStale(bool wait) {
+    for (; !stale_.empty(); stale_.pop_front()) {
+        const Texture& texture = *stale_.front();
+        if (!staleRead_.valid()) staleRead_ = ReadInBackground(texture);
+        if (!wait && staleRead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        const TexturePtr image = staleRead_.get();
+        if (textures_.contains(texture.Id())) Fill(texture, *image);  // Unless it has been replaced in its turn.
     }
 }
 

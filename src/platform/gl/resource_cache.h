@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <future>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
@@ -36,8 +38,9 @@ public:
     void Bind(const Mesh& mesh);
 
     /// Makes sure of copies of the streamed textures among `wanted`. Each takes the place of the one that had its
-    /// position in the list before, so that day and night are never in memory together.
-    void Stream(std::span<const Texture* const> wanted);
+    /// position in the list before, so that day and night are never in memory together. Unless told to `wait`,
+    /// it reads such a replacement in the background, and the old picture stands in until a later call finds it read.
+    void Stream(std::span<const Texture* const> wanted, bool wait);
     /// Frees the copies whose originals are gone.
     void Sweep();
 
@@ -58,12 +61,15 @@ private:
 
     /// `image` holds the pixels of `texture`.
     void Fill(const Texture& texture, const Texture& image);
+    void RefillStale(bool wait);
     GLuint SamplerFor(Sampling sampling) const { return samplers_[static_cast<std::size_t>(sampling)]; }
 
     std::array<Sampler, static_cast<std::size_t>(Sampling::count)> samplers_;
     std::unordered_map<std::uint64_t, TextureCopy> textures_;
     std::unordered_map<std::uint64_t, MeshCopy> meshes_;
     std::vector<std::uint64_t> streamed_;  ///< The ids that Stream has read, by their position in its list.
+    std::deque<const Texture*> stale_;     ///< Streamed textures whose copies still hold their forerunners' pixels.
+    std::future<std::shared_ptr<Texture>> staleRead_;  ///< Of the first of them.
 };
 
 }  // namespace ember::gl

@@ -92,6 +92,23 @@ TEST_F(FirstPersonTest, GoesOnFromAPoseThatTheGameSetsAndNeverLooksPastItsFeet) 
     EXPECT_NEAR(ToEuler(camera.LocalRotation()).x, -FirstPersonController::kMaxPitch, 0.01f);
 }
 
+TEST_F(FirstPersonTest, AnArrowKeyNudgesWhenTappedAndTurnsRoundWhenHeldAtAnyFrameRate) {
+    for (const int framesASecond : {10, 60}) {
+        // The degrees turned by a key that is lifted this many frames after its press.
+        const auto turn = [&](int frames) {
+            body.SetRotation(kNoRotation);
+            Input::Push(KeyEvent{Key::left});
+            for (int frame = 0; frame < frames; ++frame) app.Step(1.0f / static_cast<float>(framesASecond));
+            Input::Push(KeyEvent{Key::left, false});
+            app.Step(1.0f / static_cast<float>(framesASecond));
+            return ToEuler(body.Rotation()).y;
+        };
+        EXPECT_GT(turn(0), 0.1f);
+        EXPECT_LT(turn(framesASecond / 10), 2);
+        EXPECT_NEAR(turn(framesASecond * 3 / 2), 154, 2);
+    }
+}
+
 TEST_F(FirstPersonTest, StandsStillWhileTimeDoes) {
     app.Time().SetTimeScale(0);
     PushStick({0, 1});

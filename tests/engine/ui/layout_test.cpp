@@ -17,6 +17,9 @@ TEST_F(LayoutTest, AnchorsScaleWithTheWindowAndKeepToItsSafeArea) {
     Input::SetScreen({.size = {2000, 800}, .unsafeTopLeft = {60, 0}, .unsafeBottomRight = {100, 40}});
     EXPECT_EQ(RectOf(backdrop), Rect::At({0, 0}, {2000, 800}));
     EXPECT_EQ(RectOf(corner), Rect::At({1780, 700}, {100, 40}));
+
+    Input::SetScreen({.size = {800, 2000}});
+    EXPECT_EQ(RectOf(corner), Rect::At({710, 1955}, {75, 30})) << "an upright window scales by its width";
 }
 
 TEST_F(LayoutTest, ScaleAndTurnActAboutThePivotAndCarryTheChildren) {

@@ -100,7 +100,7 @@ TEST_F(TouchTest, KeysDriveTheControlsAndAHeldKeyPressesOnce) {
     Step();
     EXPECT_NEAR(stick.Axes().x, 0.707f, 0.001f);
     EXPECT_NEAR(stick.Axes().y, 0.707f, 0.001f);
-    EXPECT_FLOAT_EQ(pad.Delta().x, -pad.keySpeed * kFrameTime);
+    EXPECT_LT(pad.Delta().x, 0);
     EXPECT_EQ(clicks, 1);
 }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-namespace ember::inline AdsMediation {
+namespace ember {
+inline namespace AdsMediation {
 namespace {
 
 constexpr int kMaxRetryDoublings = 7;
@@ -22,4 +23,5 @@ void AdAdapter::EndInterstitial() {
     if (const AdEndAction action = std::exchange(interstitialEndAction, {})) action();
 }
 
-}  // namespace ember::inline AdsMediation
+}  // namespace AdsMediation
+}  // namespace ember

@@ -3,7 +3,8 @@
 #include "engine/scene/component.h"
 #include "game/ads_mediation/ad_callbacks.h"
 
-namespace ember::inline AdsMediation {
+namespace ember {
+inline namespace AdsMediation {
 
 /// What the adapters of the two advert networks have in common. Only AdsMediationManager drives them.
 class AdAdapter : public Component {
@@ -32,4 +33,5 @@ private:
     bool wasAskedToStart_ = false;
 };
 
-}  // namespace ember::inline AdsMediation
+}  // namespace AdsMediation
+}  // namespace ember

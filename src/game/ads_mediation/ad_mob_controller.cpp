@@ -5,7 +5,8 @@
 #include "game/ads_mediation/main_loop.h"
 #include "game/ads_mediation/tenjin_manager.h"
 
-namespace ember::inline AdsMediation {
+namespace ember {
+inline namespace AdsMediation {
 
 /// All in which the two interstitials differ. The references are to the adapter's own fields.
 struct AdMobController::InterstitialKind {
@@ -169,4 +170,5 @@ void AdMobController::RequestBannerAd() {
     bannerView->Load(std::move(events), OnMainLoop(*this, [] { LogDeveloper("Banner Ad Loaded"); }));
 }
 
-}  // namespace ember::inline AdsMediation
+}  // namespace AdsMediation
+}  // namespace ember

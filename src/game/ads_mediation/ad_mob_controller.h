@@ -7,7 +7,8 @@
 #include "game/ads_mediation/ad_adapter.h"
 #include "services/first_ad_network.h"
 
-namespace ember::inline AdsMediation {
+namespace ember {
+inline namespace AdsMediation {
 
 /// The first network's adapter. It keeps an interstitial, a static interstitial and a rewarded video loaded.
 class AdMobController final : public AdAdapter {
@@ -68,4 +69,5 @@ private:
     int rvRetryAttempt = 0;
 };
 
-}  // namespace ember::inline AdsMediation
+}  // namespace AdsMediation
+}  // namespace ember

@@ -7,7 +7,8 @@
 #include "game/core/singleton.h"
 #include "services/consent_platform.h"
 
-namespace ember::inline AdsMediation {
+namespace ember {
+inline namespace AdsMediation {
 namespace {
 
 std::string_view NameOf(ConsentStatus status) {
@@ -93,4 +94,5 @@ void AdsMediationManager::InitializeAds() {
     maxAds->InitializeAds();
 }
 
-}  // namespace ember::inline AdsMediation
+}  // namespace AdsMediation
+}  // namespace ember

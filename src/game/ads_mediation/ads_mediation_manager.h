@@ -3,7 +3,8 @@
 #include "engine/scene/component.h"
 #include "game/ads_mediation/ad_callbacks.h"
 
-namespace ember::inline AdsMediation {
+namespace ember {
+inline namespace AdsMediation {
 
 class AdMobController;
 class GoogleMobileAdsConsentController;
@@ -45,4 +46,5 @@ private:
     bool TryShowInterstitial(const AdEndAction& endAction);
 };
 
-}  // namespace ember::inline AdsMediation
+}  // namespace AdsMediation
+}  // namespace ember

@@ -6,7 +6,8 @@
 #include "game/ads_mediation/main_loop.h"
 #include "services/consent_platform.h"
 
-namespace ember::inline AdsMediation {
+namespace ember {
+inline namespace AdsMediation {
 
 bool GoogleMobileAdsConsentController::CanRequestAds() const {
     const ConsentStatus status = platform->Status();
@@ -55,4 +56,5 @@ void PrivacyOptionsButton::OnStart() {
     });
 }
 
-}  // namespace ember::inline AdsMediation
+}  // namespace AdsMediation
+}  // namespace ember

@@ -5,7 +5,8 @@
 #include "game/ads_mediation/tenjin_manager.h"
 #include "services/second_ad_network.h"
 
-namespace ember::inline AdsMediation {
+namespace ember {
+inline namespace AdsMediation {
 
 using enum AdUnitEvent::Type;
 
@@ -153,4 +154,5 @@ Routine MaxAdsManager::CheckReward() {
     rvRewardReceived = false;
 }
 
-}  // namespace ember::inline AdsMediation
+}  // namespace AdsMediation
+}  // namespace ember

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/ui_system.h"
+#include "game/localization/localization_manager.h"
 #include "support/engine_test.h"
 #include "support/touch_screen.h"
 
@@ -11,10 +12,11 @@ namespace {
 
 using testing::ElementsAre;
 
-/// An open panel in a paused game.
+/// An open panel in a paused game, whose labels look their texts up as the game's do.
 class KitTest : public EngineTest {
 protected:
     KitTest() {
+        scene.AddObject("LocalizationManager").Add<LocalizationManager>();
         app.Time().SetTimeScale(0);
         panel.root.SetActive(true);
     }

@@ -64,10 +64,11 @@ protected:
         return static_cast<int>(std::lround(app.Time().GameTime() - start));
     }
 
-    void AskForVideo() {
-        Ads().ShowRewardedVideo([this](const std::string& text) { outcomes.push_back("yes: " + text); },
-                                [this](const std::string& text) { outcomes.push_back("no: " + text); });
+    RewardedVieoResponse Noted(const std::string& answer) {
+        return [this, answer](const std::string& text) { outcomes.push_back(answer + ": " + text); };
     }
+
+    void AskForVideo() { Ads().ShowRewardedVideo(Noted("yes"), Noted("no")); }
 
     /// The responses since the last call, once any reward check has had its time.
     std::vector<std::string> Outcomes() {
@@ -180,6 +181,8 @@ TEST_F(Adverts, RewardedOutcomesOfTheSecondNetwork) {
     AskForVideo();
     EXPECT_LT(Ads().interAdDelayTimer, kAdvertCoolDown);
     EXPECT_THAT(Outcomes(), ElementsAre()) << "no video is ready";
+    Ads().maxAds->ShowRewardedAd(Noted("yes"), Noted("no"));
+    EXPECT_THAT(Outcomes(), ElementsAre("no: Rewarded Ad Not Loaded!"));
 
     const auto spare = Fill("video");
     const std::pair<std::vector<AdUnitEvent::Type>, std::string> cases[] = {
@@ -205,6 +208,9 @@ TEST_F(Adverts, RewardedOutcomesOfTheSecondNetwork) {
 
 TEST_F(Adverts, RewardedOutcomesOfTheFirstNetwork) {
     StartNetworks();
+    Ads().admobAds->ShowRewardedAd(Noted("yes"), Noted("no"));
+    EXPECT_THAT(Outcomes(), ElementsAre("no: Failed To Load Ad!"));
+
     auto ad = Fill("video");
     AskForVideo();
     Answer(ad->grantReward);

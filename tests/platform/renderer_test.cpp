@@ -1,14 +1,22 @@
 #include <chrono>
 
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/outline.h"
 #include "engine/graphics/particle_emitter.h"
 #include "engine/input/input.h"
+#include "engine/physics/character_controller.h"
+#include "engine/player/first_person_controller.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/look_pad.h"
 #include "platform/gl/render_target.h"
 #include "platform/gl/renderer.h"
 #include "platform/offscreen_display.h"
 #include "support/engine_test.h"
+#include "support/touch_screen.h"
 
 namespace ember {
 namespace {
@@ -34,6 +42,14 @@ MeshPtr MakeSquare() {
         corners.push_back({.position = {uv.x - 0.5f, 0.5f - uv.y, 0}, .normal = {0, 0, 1}, .uv = uv, .lightmapUv = uv});
     }
     return std::make_shared<Mesh>(corners, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+}
+
+bool IsRed(Pixel pixel) {
+    return pixel.r > 150 && pixel.g < 60;
+}
+
+bool IsGreen(Pixel pixel) {
+    return pixel.g > 150 && pixel.r < 60;
 }
 
 testing::AssertionResult Near(Pixel seen, Pixel expected) {
@@ -217,6 +233,64 @@ TEST_F(RendererTest, OnlyWhatAWallWhollyHidesIsLeftOut) {
     wall.OwnMaterial().transparent = false;
     wall.Object().SetRotation(FromEuler({0, 180, 0}));
     EXPECT_TRUE(isThingDrawn()) << "the back of a wall is not drawn, so it hides nothing";
+}
+
+TEST_F(RendererTest, APlayerWalkedAndTurnedByTouchesSeesWhereTheWalkHasLed) {
+    scene.AddObject("floor").Add<BoxCollider>(Vec3(0, -0.5f, 0), Vec3(40, 1, 40));
+    // Eight metres square, upright and facing the player.
+    const auto addWall = [&](Vec3 middle, float yaw, const Color& color) {
+        SceneObject& wall = AddSquare(middle, Paint({.color = color})).Object();
+        wall.SetRotation(FromEuler({0, yaw, 0}));
+        wall.SetLocalScale(Vec3(8));
+        wall.Add<BoxCollider>(Vec3(0), Vec3(1, 1, 0.05f));
+    };
+    addWall({0, 1.6f, -6}, 0, kRed);
+    addWall({6, 1.6f, -4}, -90, kGreen);
+
+    SceneObject& hud = scene.AddObject("hud");
+    hud.Add<Canvas>();
+    const auto addControl = [&](const Placement& place) -> SceneObject& {
+        return hud.AddChild("control").Add<Widget>(place).Object();
+    };
+    auto& pad = addControl(Place::Fill()).Add<LookPad>();
+    auto& stick = addControl(Place::At(Anchor::bottomLeft, {0, 0}, {120, 120})).Add<Joystick>();
+    SceneObject& knob = stick.Object().AddChild("knob");
+    stick.knob = knob.Add<Widget>(Place::Square(30));
+    knob.Add<Image>();
+
+    SceneObject& player = scene.AddObject("player");
+    player.Add<CharacterController>();
+    player.Add<AudioSource>();
+    eye.SetParent(&player);
+    eye.SetLocalPosition(kUp * 1.6f);
+    auto& controller = player.Add<FirstPersonController>();
+    controller.camera = eye;
+    controller.joystick = stick;
+    controller.lookPad = pad;
+    Step(3);
+
+    const float pixelsPerDp = Input::GetScreen().PixelsPerDp();
+    const Vec2 onStick = CenterOf(stick.Object());
+    const Vec2 pushedKnob = onStick - Vec2(0, stick.range * pixelsPerDp);
+    EXPECT_TRUE(IsRed(See())) << "the far wall ahead";
+    EXPECT_FALSE(IsRed(See(20, 20)));
+
+    PressAt(onStick, 1);
+    DragTo(pushedKnob, 1);
+    Run(2.5f);
+    for (const Vec2 pixel : {Vec2(20, 20), Vec2(380, 20), Vec2(380, 380)}) {
+        EXPECT_TRUE(IsRed(See(pixel.x, pixel.y))) << "up against it, at " << pixel.x << ", " << pixel.y;
+    }
+    EXPECT_TRUE(Near(See(pushedKnob.x, pushedKnob.y), {255, 255, 255})) << "the knob shows the push";
+
+    // With the stick still held, a second finger turns a quarter right: the player slides along the wall to the corner.
+    PressAt({300, 200}, 2);
+    DragTo(Vec2(300, 200) + Vec2(90 / controller.DegreesPerDp().x * pixelsPerDp, 0), 2);
+    Run(2.5f);
+    EXPECT_LT(glm::distance(player.Position(), Vec3(5.5f, 0, -5.5f)), 0.05f) << "in the corner";
+    for (const Vec2 pixel : {Vec2(20, 20), Vec2(200, 200), Vec2(380, 380)}) {
+        EXPECT_TRUE(IsGreen(See(pixel.x, pixel.y))) << "the side wall, at " << pixel.x << ", " << pixel.y;
+    }
 }
 
 }  // namespace

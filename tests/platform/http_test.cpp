@@ -33,10 +33,11 @@ TEST(HttpTest, AFailureHasAReasonAndNoBody) {
     const LoopbackServer missing({.status = 404, .body = "not here"});
     const LoopbackServer huge({.body = std::string(CurlHttpClient::kMaxBodyBytes + 1, 'x')});
     const LoopbackServer silent({.never = true});
+    const LoopbackServer unvouched({.body = "forged", .selfSigned = true});
     const std::string closed = LoopbackServer({}).Url();
     const std::pair<HttpResponse, const char*> cases[]{
         {Fetch(missing.Url()), "404"}, {Fetch(huge.Url()), "too large"},        {Fetch(silent.Url(), 0.05f), "Timeout"},
-        {Fetch(closed), "connect"},    {Fetch("ftp://127.0.0.1/"), "protocol"},
+        {Fetch(closed), "connect"},    {Fetch("ftp://127.0.0.1/"), "protocol"}, {Fetch(unvouched.Url()), "certificate"},
     };
     for (const auto& [response, reason] : cases) {
         EXPECT_THAT(response.error, HasSubstr(reason));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+struct ssl_ctx_st;
 
 namespace ember {
 
@@ -14,6 +17,8 @@ public:
         std::string body;
         std::string redirectTo;
         bool never = false;  ///< Take the request and stay silent.
+        /// Speak https with a certificate that it signed itself, which no authority vouches for.
+        bool selfSigned = false;
     };
 
     explicit LoopbackServer(Answer answer);
@@ -24,8 +29,10 @@ public:
 
 private:
     void Serve();
+    void Reply(int client, const std::string& reply) const;
 
     Answer answer_;
+    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> tls_;
     int listener_;
     std::vector<int> unanswered_;
     std::string url_;

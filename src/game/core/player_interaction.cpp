@@ -38,9 +38,8 @@ void PlayerInteraction::OnFrame(float) {
     if (!isAlreadyIntreact() || isTagIndicator()) ui.DisplayHoverObjectName("", false);
     if (isAlreadyIntreact()) return currentInteractingObj->OnHoverItem();
 
-    // With something in the hand the button stays, to throw it.
-    const bool holding = GameController::instance->currentPicketItem;
-    ui.OnChangeInteraction(holding ? InteractIcon::holding : InteractIcon::tap, holding);
+    // With something in the hand the button stays as it was last set, to throw it.
+    if (!GameController::instance->currentPicketItem) ui.OnChangeInteraction(InteractIcon::tap, false);
 }
 
 void PlayerInteraction::AimAt(InteractableObjects* target) {

@@ -17,7 +17,10 @@ int InstructionTaskManager::AddTask(std::string text, int priority) {
 }
 
 void InstructionTaskManager::OnCompletionTasks(int id) {
-    if (instructionsTasks.Remove(id) && id == activeTaskId) GetNextInstruction();
+    if (!instructionsTasks.Remove(id) || id != activeTaskId) return;
+    // The line empties, then the next objective comes in with its own animation.
+    UIController::instance->UpdateStepsInstructions("");
+    GetNextInstruction();
 }
 
 void InstructionTaskManager::GetNextInstruction() {

@@ -36,6 +36,22 @@ TEST_F(HandTest, TheAimMovesTheOutlineTheNameAndTheButton) {
     EXPECT_FALSE(player.CanPress("Interact"));
 }
 
+TEST_F(HandTest, WithSomethingInTheHandTheButtonStaysAsItWasLastSet) {
+    InteractableObjects& bowl = Thing("kebab_bowl");
+    const auto icon = [] { return Ui().PickButton->Child(0).Get<Image>().sprite; };
+    const auto lookAway = [&] { player.LookAt(player.Position() + Vec3(0, 3, -1)); };
+    player.Tap(bowl.Object());
+    lookAway();
+    EXPECT_TRUE(player.CanPress("Interact"));
+    EXPECT_EQ(icon(), Ui().interactButtons[1]);
+
+    player.AimAt(bowl.CurrentSpot().Object());
+    EXPECT_EQ(icon(), Ui().interactButtons[0]);
+    lookAway();
+    EXPECT_TRUE(player.CanPress("Interact"));
+    EXPECT_EQ(icon(), Ui().interactButtons[0]);
+}
+
 TEST_F(HandTest, CarriesOneThingAtATimeToItsSpot) {
     InteractableObjects& bowl = Thing("kebab_bowl");
     const SceneObject& spot = bowl.CurrentSpot().Object();

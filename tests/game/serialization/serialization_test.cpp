@@ -30,6 +30,17 @@ const PlayerData kPlayer{.name = "Zoë علي 🍢",
                          .isFirstSpawn = true,
                          .menuItems = {5, 0, 2}};
 const KitchenData kKitchen{.buyableItems = R"({"1":2})", .kitchenMenu = {6, 1}};
+const std::vector<std::string_view> kPlayerMembers = {"name",
+                                                      "cash",
+                                                      "day",
+                                                      "totalServedOrders",
+                                                      "responsibilityPoints",
+                                                      "playerRating",
+                                                      "playerLevel",
+                                                      "playerPosition",
+                                                      "playerRotation",
+                                                      "isFirstSpawn",
+                                                      "menuItems"};
 
 class SaveFiles : public EngineTest {
 protected:
@@ -79,14 +90,32 @@ TEST_F(SaveFiles, WritesTheFormatByteForByte) {
     expected.Library(2, "Emberside").Kitchen(1, 2).String(3, R"({"1":2})").Reference(4).List(4, 5, 2).Array(5, {6, 1});
     EXPECT_EQ(serializer.Serialize(kKitchen), expected.End());
     EXPECT_EQ(serializer.Serialize(std::string("é")), ForeignStream(1).String(1, "é").End());
+
+    ForeignStream player(1);
+    player.Library(2, "Emberside").Class(5, 1, "PlayerData", kPlayerMembers);
+    player.Bytes({1, 0, 0, 0, 0, 0, 0, 4, 4, 0, 3}).Bytes({8, 8, 8, 8, 11, 11});
+    player.Texts({"Vector3"}).Ints({2}).Texts({"Quaternion"}).Ints({2}).Bytes({1}).Texts({ForeignStream::kList});
+    player.Ints({2}).String(3, kPlayer.name).Ints({1234, 9, 41, 205}).Floats({170.5f, 5});
+    player.Reference(4).Reference(5).Bytes({1}).Reference(6);
+    player.Class(5, 4, "Vector3", {"x", "y", "z"}).Bytes({0, 0, 0, 11, 11, 11}).Ints({2}).Floats({1.5f, -2, 30});
+    player.Class(5, 5, "Quaternion", {"x", "y", "z", "w"}).Bytes({0, 0, 0, 0, 11, 11, 11, 11}).Ints({2});
+    player.Floats({0, 0.6f, 0, 0.8f}).List(6, 7, 3).Array(7, {5, 0, 2});
+    EXPECT_EQ(serializer.Serialize(kPlayer), player.End());
+}
+
+TEST(SavePath, IsTheDataPathFollowedDirectlyByTheName) {
+    // Saves already on devices were written so: with a data path that lacks its slash they lie beside the folder.
+    const TemporaryFolder folder;
+    Application app({.contentPath = TestContentPath(), .dataPath = folder.Path() + "emberside"});
+    SerializationManager::Save(kKitchen, "KitchenData");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() + "embersideKitchenData.meta"));
+    EXPECT_EQ(SerializationManager::Load<KitchenData>("KitchenData"), kKitchen);
 }
 
 TEST_F(SaveFiles, ReadsAPlayerFromAWriterThatNestsValuesAndKeepsSpareCapacity) {
     ForeignStream in(1);
     in.Library(2, "Some Game, Version=0.0.0.0").Library(3, "Some Maths");
-    in.Class(5, 1, "PlayerData",
-             {"name", "cash", "day", "totalServedOrders", "responsibilityPoints", "playerRating", "playerLevel",
-              "playerPosition", "playerRotation", "isFirstSpawn", "menuItems"});
+    in.Class(5, 1, "PlayerData", kPlayerMembers);
     in.Bytes({1, 0, 0, 0, 0, 0, 0, 4, 4, 0, 3}).Bytes({8, 8, 8, 8, 11, 11});
     in.Texts({"Vector3"}).Ints({3}).Texts({"Quaternion"}).Ints({3}).Bytes({1}).Texts({ForeignStream::kList}).Ints({2});
     in.String(4, kPlayer.name).Ints({1234, 9, 41, 205}).Floats({170.5f, 5});

@@ -61,13 +61,11 @@ void CustomerManager::PlaceNewOrder() {
         customerDelayTimer = kWhileMenuEmpty.Draw();
         return ShowMessage("Add Receipies To Menu!");
     }
-    const int tableId = GetAvailableTableIndex();
-    if (customerCount >= maxCustomers || tableId < 0) {
-        customerDelayTimer = kWhileFull.Draw();
-        return;
+    if (customerCount < maxCustomers) {
+        customerDelayTimer = Delay{minCustomerDelay, maxCustomerDelay}.Draw();
+        if (const int tableId = GetAvailableTableIndex(); tableId >= 0) return SpawnCustomer(tableId);
     }
-    customerDelayTimer = Delay{minCustomerDelay, maxCustomerDelay}.Draw();
-    SpawnCustomer(tableId);
+    customerDelayTimer = kWhileFull.Draw();
 }
 
 void CustomerManager::SpawnCustomer(int tableId) {

@@ -19,7 +19,7 @@
 namespace ember {
 namespace {
 
-constexpr float kLastLevelWithRedDot = 5;
+constexpr float kFirstLevelWithoutRedDot = 6;
 
 MenuItems& DishAt(int index) {
     return GameManager::instance->menuItems.at(index);
@@ -165,7 +165,9 @@ void UIController::OnPressConfirmConfirmPanel() {
     if (!entry) return DisplayInstructions("Invalid Dish");
     DisplayInstructions("Dish Removed");
     pinedMenuItems[entry.mapped()].object->SetActive(false);
-    std::erase(TodaysMenu(), removingMenuId);
+    if (const auto dish = std::ranges::find(TodaysMenu(), removingMenuId); dish != TodaysMenu().end()) {
+        TodaysMenu().erase(dish);
+    }
     recipieRemoveConfermationPanel->SetActive(false);
     RequestInterstitial();
     Click();
@@ -181,7 +183,7 @@ void UIController::UpdateandactiveLevelUpPanel() {
     const float level = PlayerDataManager::instance->playerData.playerLevel;
     levelUpPanel->SetActive(true);
     CurrentLevelText->SetText("Level:" + FormatNumber(level));
-    if (level <= kLastLevelWithRedDot) redDot->SetActive(true);
+    if (level < kFirstLevelWithoutRedDot) redDot->SetActive(true);
 }
 
 void UIController::OfferDish(int dish) {

@@ -29,7 +29,7 @@ MarinadeBowls AddBowls(KitchenKit& kit) {
     auto& tikka = AddBowl<Bowl2, Bowl2Indicator>(kit, "tikka_bowl", Grips::bowl);
     tikka.MeatPieces = tikka.Object().Find("pieces");
     tikka.finalMixingMeat = tikka.Object().Find("mixing");
-    kit.AddOneShot(tikka.Object(), "tikka_stir");
+    kit.AddOneShot(*tikka.finalMixingMeat, "tikka_stir");
 
     auto& chops = AddBowl<Bowl3, Bowl3Indicator>(kit, "chops_bowl", Grips::pan);
     chops.MeatPieces = chops.Object().Find("chops");

@@ -41,7 +41,7 @@ Machines& BuildCoffeeMachine(KitchenKit& kit) {
     Consumes(machine, kit.Goods<CoffeeBeans, CoffeeIndicator>("coffee_beans", "coffee_beans", Grips::bottle), "Coffee");
     for (Mug* mug : AddContainers<Mug>(kit, machine, "mug", "Mug", Grips::small, &MugIndicator::coffeeIndex)) {
         mug->coffeeFilling = mug->Object().Find("coffee");
-        kit.AddOneShot(mug->Object(), "coffee_fill");
+        kit.AddOneShot(*mug->coffeeFilling, "coffee_fill");
     }
     return machine;
 }

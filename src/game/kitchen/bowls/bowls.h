@@ -33,12 +33,12 @@ private:
     Color meatEmissionColor{0};
 };
 
-/// The tikka bowl: chicken, paprika, yogurt and salt. Its animator turns finalMixingMeat.
+/// The tikka bowl: chicken, paprika, yogurt and salt.
 class Bowl2 final : public BowlParent {
 public:
     int shishKebabCount = 0;
     Ref<SceneObject> MeatPieces;
-    Ref<SceneObject> finalMixingMeat;
+    Ref<SceneObject> finalMixingMeat;  ///< Shown while it mixes, with an animator of its own that turns it.
     bowlOptions bowl2Status = bowlOptions::empty;
     bool isPaprikaMixed = false;
     bool isYougurtMixed = false;

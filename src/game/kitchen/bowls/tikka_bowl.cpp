@@ -47,7 +47,7 @@ Routine Bowl2::MixSalt() {
 
 void Bowl2::ShowMixing(bool mixing) const {
     finalMixingMeat->SetActive(mixing);
-    Object().Get<Animator>().SetEnabled(mixing);
+    finalMixingMeat->Get<Animator>().SetEnabled(mixing);
 }
 
 void Bowl2::Clean() {

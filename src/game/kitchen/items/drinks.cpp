@@ -38,7 +38,8 @@ void Glass::ShowDrink(bool show) {
 
 void Mug::ShowDrink(bool show) {
     coffeeFilling->SetActive(show);
-    Object().Get<Animator>().SetEnabled(show);
+    // Hidden, the coffee's animator starts over: it only has to be on.
+    if (show) coffeeFilling->Get<Animator>().SetEnabled(true);
 }
 
 }  // namespace ember

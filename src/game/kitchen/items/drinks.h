@@ -41,7 +41,7 @@ class Mug final : public DrinkContainer {
 public:
     Mug() : DrinkContainer("Coffee is Ready") {}
 
-    Ref<SceneObject> coffeeFilling;
+    Ref<SceneObject> coffeeFilling;  ///< With an animator of its own, which pours it.
 
     void CoffeeProcessing() { StartRoutine(Fill()); }
 

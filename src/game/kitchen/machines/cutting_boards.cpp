@@ -1,5 +1,6 @@
 #include "game/kitchen/machines/cutting_boards.h"
 
+#include "engine/log.h"
 #include "game/core/game_items.h"
 #include "game/core/shortcuts.h"
 #include "game/kitchen/bowls/bowl_parent.h"
@@ -23,8 +24,12 @@ void MeatCuttingBoard::Cut() {
 }
 
 std::optional<DishStep> ChickenPiecesCuttingBoard1::StepOfUse() const {
-    if (itemProps->id == StationId::meatBoard && FillsTikkaBowl()) return DishStep{Dish::tikka, TikkaStep::cut};
-    return MeatCuttingBoard::StepOfUse();
+    if (itemProps->id != StationId::meatBoard) return MeatCuttingBoard::StepOfUse();
+    switch (requiredItems.at(0).preReqId) {
+        case StationId::tikkaBowlSpot: return DishStep{Dish::tikka, TikkaStep::cut};
+        case StationId::chopsBowlSpot: LogDeveloper("---is Done---"); return DishStep{Dish::chops, ChopsStep::cut};
+        default: return std::nullopt;
+    }
 }
 
 void ChickenPiecesCuttingBoard1::OnKnifeOnMuttonCuttingBoard() {

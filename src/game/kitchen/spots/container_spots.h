@@ -29,7 +29,8 @@ public:
     int saladPlateIndex = 0;
 
     void ProcessItem() override {
-        if (placedItem) CompleteStep({Dish::salad, SaladStep::knife});
+        if (!placedItem) return;
+        CompleteStep({Dish::salad, SaladStep::knife});
         Tell(&SaladPlate::ProcessSalad);
     }
 

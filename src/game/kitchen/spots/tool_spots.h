@@ -21,7 +21,9 @@ class ButcherKnifeIndicator final : public ItemSpot {
 public:
     ButcherKnifeIndicator() : ItemSpot({Dish::tikka, TikkaStep::takeKnife}) {}
 
-    void ProcessItem() override { Tell(&ButcherKnife::ProcessingKnife); }
+    void ProcessItem() override {
+        if (auto* knife = Placed<ButcherKnife>()) knife->ProcessingKnife();
+    }
 };
 
 class SaltIndicator final : public ItemSpot {

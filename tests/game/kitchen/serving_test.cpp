@@ -60,6 +60,10 @@ TEST_F(Serving, EveryDishIsCookedAndServedAgainAndAgainThroughTheTouchControls) 
     }
     EXPECT_EQ(StockOf(ItemId::onion), 0);
     EXPECT_EQ(StockOf(ItemId::coal), 8);
+    // The tikka is announced under the kebab's name, and every marinade under one name.
+    EXPECT_EQ(TimesReported("kebab_ckd"), 2 * 9);
+    EXPECT_EQ(TimesReported("Chop_ckd"), 9);
+    EXPECT_EQ(TimesReported("MixSalt_inmince"), 3 * 3);
 }
 
 TEST_F(Serving, ARefusedTrayIsUnchangedAndCanBeServedElsewhere) {

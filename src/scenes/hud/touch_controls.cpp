@@ -8,7 +8,7 @@ void AddTouchControls(SceneObject& parent, UIController& ui) {
     SceneObject& crosshair = AsShape(AddWidget(parent, "Crosshair", Place::Square(7)), Palette::white, Image::kRound);
     crosshair.Get<Image>().border = {Palette::smoke, 1.5f};
 
-    SceneObject& aimed = AsPill(AddRow(parent, "AimedName", Place::At(Anchor::center, {0, 76}), {.padding = {12, 3}}));
+    SceneObject& aimed = AsPill(AddRow(parent, "AimedName", Place::At(Anchor::center, {0, 56}), {.padding = {12, 3}}));
     aimed.SetActive(false);
     ui.hoverItemNameText = AddChangingText(aimed, Place::Fit(), TextLook::light.Sized(14).OnOneLine());
 

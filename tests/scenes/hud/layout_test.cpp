@@ -22,6 +22,7 @@ protected:
         SavedGame saved = Veteran({0, 1, 2, 3, 4, 5, 6});
         saved.player.day = 128;
         saved.player.playerLevel = 5;
+        saved.player.name = std::string(20, 'W');  // As long as the name entry allows, in its widest letter.
         saved.language = GetParam();
         StartGame(saved);
         Input::SetScreen({.size = kNarrowestWindow});

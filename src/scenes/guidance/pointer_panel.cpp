@@ -46,7 +46,12 @@ bool IsOpenToView(const SceneObject& widget, bool panelIsOpen) {
 SceneObject& PointerPanel::Add(SceneObject& parent, const GameScene& game, std::vector<Hint> hints) {
     SceneObject& object = AddWidget(parent, "PointerPanel");
     auto& panel = object.Add<PointerPanel>();
-    for (const Hint& hint : hints) panel.cards_.emplace_back(AddCard(object, hint));
+    for (Hint& hint : hints) {
+        SceneObject& card = AddCard(object, hint);
+        panel.cards_.emplace_back(card);
+        // A hint that waits for its own button points at that, unless it has something else to show.
+        if (hint.onNext && !hint.widget) hint.widget = card.Find("TutorialNext");
+    }
     panel.hints_ = std::move(hints);
     panel.hand_ = HandPointer::Add(object);
     panel.arrow_ = TurnPointer::Add(object);

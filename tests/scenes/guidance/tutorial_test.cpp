@@ -11,6 +11,7 @@
 #include "game/core/settings.h"
 #include "game/interface/tutorial_manager.h"
 #include "game/kitchen/items/box.h"
+#include "scenes/guidance/pointers.h"
 #include "support/game_test.h"
 
 namespace ember {
@@ -50,6 +51,21 @@ protected:
         for (const DoorOpen* door : Tutorial().shopLockedDoors) EXPECT_EQ(door->isLock, locked);
     }
 
+    /// Each line says one sentence, unless an open panel hides it, and a hand or an arrow shows where to go or tap.
+    void ExpectToShowTheWay(int step) {
+        player.Step();
+        const TutorialTasks& task = Tutorial().tutorialTask[step];
+        bool points = task.trigger && task.trigger->IsShown();
+        task.pointingHandPanel->ForEachInSubtree([&](const SceneObject& object) {
+            if (!object.IsShown()) return;
+            points = points || object.TryGet<HandPointer>() || object.TryGet<TurnPointer>();
+            if (object.Parent()->name == "Words") {
+                EXPECT_THAT(object.Get<Label>().Text(), testing::MatchesRegex("[^.!?]+[.!?]"));
+            }
+        });
+        EXPECT_TRUE(points);
+    }
+
     /// All that the tutorial says just now.
     std::string Advice() {
         player.Step();
@@ -86,6 +102,7 @@ TEST_F(TutorialTest, ShowsOneStepAtATimeAndUnlocksTheTownAtTheEnd) {
         EXPECT_EQ(Setting::tutorialStep.Get(), step);
         EXPECT_EQ(Tutorial().intractIcon->Object().Get<Animator>().IsEnabled(), step == TutorialStep::takeMeat);
         EXPECT_EQ(Tutorial().nextHalftFootMarks->IsShown(), step == TutorialStep::enterShop);
+        ExpectToShowTheWay(step);
         FollowTutorial(player, step + 1);
         EXPECT_EQ(TimesReported("Tutorial_" + std::to_string(step + 1)), step + 1 < TutorialStep::count ? 1 : 0);
     }

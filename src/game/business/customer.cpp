@@ -121,7 +121,9 @@ Routine Customer::CustomerRespond(int happyVal, std::string responseMsg) {
     if (isHappy) {
         OwnTable().tableCash->Object().SetActive(true);
         OwnTable().tableCash->UpdateCashAmount(orderPrice, customerTableId);
-        UIController::instance->UpdatePlayerRating(0, 0, "");
+        // Not while the player is reading what another customer said.
+        UIController& ui = *UIController::instance;
+        if (!ui.orderRatingPanel->IsActive()) ui.UpdatePlayerRating(0, 0, "");
     }
     Object().SetPosition(tableWalkingPoint);
     Leave();

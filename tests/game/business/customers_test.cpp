@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/ui/label.h"
 #include "game/business/cash.h"
 #include "game/business/customer.h"
 #include "game/business/customer_manager.h"
@@ -86,6 +87,25 @@ TEST_F(CustomersTest, AServedCustomerEatsPaysAndMakesRoomForTheNext) {
     EXPECT_EQ(Guests().size(), 1);
     EXPECT_FALSE(CashAt(0).Object().IsShown());
     EXPECT_EQ(Objective(), "Follow the Recipe and Serve the Customers");
+}
+
+TEST_F(CustomersTest, AGuestWhoGetsUpLeavesAloneTheRatingThatThePlayerIsReading) {
+    Open({Dish::bread}, 1);
+    for (int table = 0; table < 2; ++table) CallCustomer().orderItemIds = {Dish::bread};
+    const auto isUp = [](const Customer& guest) { return guest.Object().Get<Animator>().CurrentState() == "walk"; };
+    Customer& first = AwaitOrder(0);
+    Customer& second = AwaitOrder(1);
+    ASSERT_TRUE(Deliver(first, {{Dish::bread, 0}}));
+    player.WaitUntil([&] { return isUp(first); }, 24, "the first guest to get up");
+    ASSERT_TRUE(Deliver(second, {{Dish::bread, 0}}));
+
+    player.Tap(CashAt(0).Object());
+    player.ClearTheView();
+    player.WaitUntil([&] { return player.CanPress("NoThanks"); }, 5, "the rating");
+    const std::string comment(Ui().ratingComment->Text());
+    player.WaitUntil([&] { return isUp(second); }, 24, "the second guest to get up");
+    EXPECT_FALSE(comment.empty());
+    EXPECT_EQ(Ui().ratingComment->Text(), comment);
 }
 
 TEST_F(CustomersTest, TheLevelLimitsTheirNumberTheirPaceAndTheSizeOfTheirOrders) {

@@ -75,6 +75,9 @@ TEST_F(ShopsTest, PayingCreditsTheCartAndPutsTheBoxOnTheCounter) {
     player.Press("Close");
     EXPECT_EQ(StockOf(ItemId::meat), 0);
     EXPECT_EQ(TimesReported("P_Butcher"), 0);
+    player.WalkTo("butcher_doorstep");
+    EXPECT_TRUE(Ui().boxNotPickedPanel->IsShown()) << "the box is called for even when nothing was bought";
+    player.Wait(2);
 
     Buy(player, {ItemId::meat});
     EXPECT_EQ(StockOf(ItemId::meat), 2) << "the cart has kept the first";

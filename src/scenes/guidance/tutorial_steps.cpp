@@ -121,7 +121,7 @@ public:
         Show(TutorialStep::openRecipeBook, {openBook});
         // These two need no sentence, since the open book would cover it.
         SceneObject& page = *ui_.panels.at(Dish::kebab).object;
-        const Hint add{.widget = page.Find("AddToMenu"), .side = HandFrom::right, .when = Shown(page)};
+        const Hint add{.widget = page.Find("AddToMenu"), .side = HandFrom::below, .when = Shown(page)};
         const Hint turnBack{.widget = ui_.buttons.at(Dish::kebab).button->Object(), .when = Shown(*ui_.recipePanel)};
         Show(TutorialStep::chooseDish, {add, turnBack, openBook});
     }

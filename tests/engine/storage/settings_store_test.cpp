@@ -1,8 +1,13 @@
 #include "engine/storage/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "engine/storage/temporary_folder.h"
 #include "support/log_capture.h"
@@ -45,6 +50,24 @@ TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     EXPECT_EQ(log.lines.size(), 1);
     EXPECT_EQ(settings.GetInt("Language"), 2);
     EXPECT_EQ(SettingsStore(file).GetInt("Language"), 1);
+}
+
+TEST_F(SettingsStoreTest, AKillAtAnyMomentLeavesTheOldFileOrTheNew) {
+    constexpr int kRounds = 20;
+    constexpr std::chrono::microseconds kLater(250);
+    for (int round = 0; round < kRounds; ++round) {
+        std::filesystem::remove(file);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            SettingsStore settings(file);
+            for (int value = 1;; ++value) settings.SetFloat("senstivity", static_cast<float>(value));
+        }
+        while (!std::filesystem::exists(file)) std::this_thread::yield();
+        std::this_thread::sleep_for(round * kLater);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        EXPECT_GT(SettingsStore(file).GetFloat("senstivity", -1), 0) << "killed in round " << round;
+    }
 }
 
 }  // namespace

@@ -61,6 +61,29 @@ TEST_F(DrawingTest, ShapesPicturesAndTextShareOneDrawCallAndTheirGroupsOpacity) 
     for (const UiVertex& vertex : list.vertices) EXPECT_EQ(vertex.color[3], 128);
 }
 
+TEST_F(DrawingTest, AHeldButtonSinksInWithItsChildrenAndOneThatCannotBePressedIsGrey) {
+    SceneObject& face = Add(canvas, Place::Sized(200, 100));
+    face.Add<Image>().color = {1, 0.5f, 0, 1};
+    Add(face, Place::Square(20)).Add<Image>(square);
+    Button& button = face.Add<Button>();
+    const auto faceColor = [&] { return Draw().vertices.front().color; };
+    const float restingArea = DrawnArea();
+    const auto restingColor = faceColor();
+
+    PressAt(CenterOf(face));
+    EXPECT_NEAR(DrawnArea(), restingArea * 0.975f * 0.975f, 1) << "five dp in on the longer side";
+    EXPECT_NEAR(faceColor()[0], restingColor[0] * 0.9f, 1);
+    LiftAt(CenterOf(face));
+    EXPECT_EQ(DrawnArea(), restingArea);
+    EXPECT_EQ(faceColor(), restingColor);
+
+    button.interactable = false;
+    const auto grey = faceColor();
+    EXPECT_LT(std::abs(grey[0] - grey[2]), 40) << "a warm grey in place of the orange";
+    PressAt(CenterOf(face));
+    EXPECT_EQ(DrawnArea(), restingArea) << "and it does not sink";
+}
+
 TEST_F(DrawingTest, AnOpaqueBackdropDropsWhatIsBehindIt) {
     Add(canvas, Place::Fill()).Add<Label>("Hidden");
     Image& backdrop = Add(canvas, Place::Backdrop()).Add<Image>();

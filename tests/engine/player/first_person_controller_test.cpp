@@ -67,8 +67,13 @@ TEST_F(FirstPersonTest, ThreeFingersWalkLookAndPressAtOnce) {
     button->AddListener([&] { ++presses; });
 
     PushStick({0, 1});
-    Run(1);
+    float highestEye = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        highestEye = std::max(highestEye, camera.LocalPosition().y);
+    }
     EXPECT_LT(glm::distance(body.Position(), Vec3(0, 0, -4)), 0.01f);
+    EXPECT_NEAR(highestEye, 1.63f, 0.002f) << "the head bobs by three centimetres";
 
     Turn({90, -55});
     Touch(forefinger, TouchPhase::began, *button);

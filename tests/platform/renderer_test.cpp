@@ -105,6 +105,18 @@ TEST_F(RendererTest, LightEmissionAndFogAddUpInLinearSpace) {
     EXPECT_TRUE(Near(See(), {188, 34, 137}));
 }
 
+TEST_F(RendererTest, ADirectionalLightmapGivesASmoothSurfaceASheenWhereTheLightMeetsTheEye) {
+    MeshRenderer& wall = AddSquare({0, 0, -1}, Paint({.color = {0.5f, 0.5f, 0.5f, 1}, .roughness = 0.2f}));
+    wall.lightmapSlot = 0;
+    CurrentLighting().lightmaps = {{.color = Plain(64, 64, 64), .direction = Plain(128, 128, 255)}};
+    const Pixel towardsTheEye = See();
+    CurrentLighting().lightmaps[0].direction = Plain(0, 128, 128);
+    const Pixel fromTheSide = See();
+    CurrentLighting().lightmaps[0].direction = nullptr;
+    EXPECT_GT(towardsTheEye.g, fromTheSide.g + 15);
+    EXPECT_TRUE(Near(See(), fromTheSide)) << "without its directions a lightmap gives no sheen";
+}
+
 TEST_F(RendererTest, AMovingThingTakesTheLightOfWhereItStands) {
     Texture probes(12, 1);
     constexpr int kTowardsEye = 4;

@@ -1,9 +1,12 @@
 #include "platform/game_window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <thread>
 
 #include "engine/audio/audio_output.h"
@@ -53,7 +56,10 @@ struct SpeakersHolder {
 
 class GameWindowTest : protected SpeakersHolder, public EngineTest {
 protected:
-    GameWindowTest() : EngineTest({.audio = &speakers}) { SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"); }
+    GameWindowTest() : EngineTest({.audio = &speakers}) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");  // As in the game, whatever a test before has set.
+    }
 
     /// What the operating system would send, from any thread.
     static void Send(SDL_Event event) { SDL_PushEvent(&event); }
@@ -106,6 +112,19 @@ TEST_F(GameWindowTest, TheBackgroundPausesEverythingAndTheForegroundIsCappedResi
     EXPECT_LE(seen.framesInHalfASecond, 33) << "a little over 60 frames a second at most";
     EXPECT_TRUE(seen.resized);
     EXPECT_TRUE(watcher.quit);
+}
+
+TEST_F(GameWindowTest, AnInterruptOrATerminationIsTheQuitNotification) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        watcher.quit = false;
+        GameWindow window(app, Texture(1, 1));
+        const int framesBefore = watcher.frames;
+        std::jthread sender([&] {
+            if (Eventually([&] { return watcher.frames > framesBefore + 3; })) kill(getpid(), signal);
+        });
+        window.Run();
+        EXPECT_TRUE(watcher.quit) << strsignal(signal);
+    }
 }
 
 }  // namespace

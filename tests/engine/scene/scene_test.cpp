@@ -83,6 +83,7 @@ TEST_F(SceneTest, ALoadWaitsForTheEndOfTheFrameAndSparesSurvivors) {
     app.AddScene([&](Scene&) {
         Witness& keeper = AddWitness("keeper");
         keeper.onCreate = [&] {
+            EXPECT_TRUE(scene.TryFind("local")) << "the scene is built whole first";
             if (survivorChild) return keeper.Object().Destroy();
             keeper.Object().SurviveSceneLoads();
             survivorChild = keeper.Object().AddChild("child");

@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "engine/ordered_map.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics_world.h"
 #include "support/engine_test.h"
 
 namespace ember {
@@ -24,6 +26,7 @@ public:
     void OnStart() override { Note("start"); }
     void OnFrame(float dt) override { Note(dt > 0 ? "frame" : "still"); }
     void OnAnimate(float) override { Note("animate"); }
+    void OnTriggerEnter(SceneObject&) override { Note("trigger"); }
     void OnDestroy() override { Note("destroy"); }
     void Note(const std::string& what) { journal_.push_back(Object().name + " " + what); }
 
@@ -58,10 +61,13 @@ protected:
 
 TEST_F(SceneTest, AFrameRunsItsPhasesInOrder) {
     Witness& a = AddWitness("a");
+    a.Object().Add<CharacterController>();
+    scene.AddObject("gate").Add<BoxCollider>(Vec3(0), Vec3(4)).isTrigger = true;
     a.CallAfter(0, [&] { a.Note("delayed"); });
     std::thread([&] { app.Post([&] { a.Note("posted"); }); }).join();
-    Step();
-    EXPECT_THAT(Take(), ElementsAre("a posted", "a create", "a start", "a frame", "a delayed", "a animate"));
+    app.Step(PhysicsWorld::kStep);
+    EXPECT_THAT(Take(),
+                ElementsAre("a posted", "a create", "a start", "a trigger", "a frame", "a delayed", "a animate"));
 }
 
 TEST_F(SceneTest, AHiddenObjectIsCreatedWhenFirstShown) {

@@ -19,5 +19,21 @@ TEST(SdlInputTest, FingersAndTheDraggedMouseAreSeparateTouchesInPixels) {
     EXPECT_FALSE(translate({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}}));
 }
 
+TEST(SdlInputTest, KeysGoByTheirPlaceOnTheKeyboard) {
+    const auto translate = [](Uint32 type, SDL_Scancode place) {
+        return TranslateInput({.key = {.type = type,
+                                       .state = static_cast<Uint8>(type == SDL_KEYDOWN),
+                                       .keysym = {.scancode = place, .sym = SDLK_q}}},
+                              {1, 1}, {1, 1});
+    };
+    const auto pressed = std::get<KeyEvent>(*translate(SDL_KEYDOWN, SDL_SCANCODE_W));
+    const auto lifted = std::get<KeyEvent>(*translate(SDL_KEYUP, SDL_SCANCODE_AC_BACK));
+    EXPECT_EQ(pressed.key, Key::w) << "on any layout, such as one that has a Z or a Q there";
+    EXPECT_TRUE(pressed.down);
+    EXPECT_EQ(lifted.key, Key::escape) << "a phone's back button";
+    EXPECT_FALSE(lifted.down);
+    EXPECT_FALSE(translate(SDL_KEYDOWN, SDL_SCANCODE_Q));
+}
+
 }  // namespace
 }  // namespace ember

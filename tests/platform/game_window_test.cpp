@@ -119,10 +119,18 @@ TEST_F(GameWindowTest, AnInterruptOrATerminationIsTheQuitNotification) {
         watcher.quit = false;
         GameWindow window(app, Texture(1, 1));
         const int framesBefore = watcher.frames;
+        bool ran = false;
         std::jthread sender([&] {
-            if (Eventually([&] { return watcher.frames > framesBefore + 3; })) kill(getpid(), signal);
+            ran = Eventually([&] { return watcher.frames > framesBefore + 3; });
+            if (ran) {
+                kill(getpid(), signal);
+            } else {
+                Send({.type = SDL_QUIT});  // So that the failure is reported rather than waited for.
+            }
         });
         window.Run();
+        sender.join();
+        EXPECT_TRUE(ran);
         EXPECT_TRUE(watcher.quit) << strsignal(signal);
     }
 }

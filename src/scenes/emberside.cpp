@@ -8,7 +8,7 @@
 namespace ember {
 
 void LaunchEmberside(Application& app, const Configuration& config, const Services& services) {
-    if (config.developerLog) SetDeveloperLog(true);
+    SetDeveloperLog(config.developerLog);
     app.AddScene([config, services](Scene& scene) { BuildMenuScene(scene, config, services); });
     app.AddScene([config](Scene& scene) { BuildGameScene(scene, config); });
     app.LoadScene(SceneId::menu);

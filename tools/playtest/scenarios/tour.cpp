@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "game/core/environment_manager.h"
+#include "game/core/game_controller.h"
 #include "game/core/ids.h"
 #include "playtest/cook.h"
 #include "playtest/errands.h"
@@ -30,7 +31,9 @@ constexpr Portrait kPortraits[Dish::count] = {
 constexpr Vec3 kCloseUpOffset{0, 0.22f, -0.24f};  ///< From a dish, on the cook's side.
 constexpr float kDishHeight = 0.055f;
 constexpr int kDiners = 3;
-constexpr float kDinersPatience = 180;  ///< Seconds.
+// Seconds.
+constexpr float kDinersPatience = 180;
+constexpr float kDuskMargin = 1;
 
 /// One picture through a tripod's camera, without the interface.
 void Photograph(Player& player, const std::string& name, const Tripod& /*camera*/) {
@@ -72,9 +75,10 @@ void PlayTour(Player& player, const ScenarioOptions& options) {
     player.WaitUntil([] { return std::ssize(WaitingTables()) >= kDiners; }, kDinersPatience, "the terrace to fill");
     PhotographTown(player, "day");
 
-    // Waiting for dusk would see the customers leave hungry.
-    EnvironmentManager::instance->gameTimer = 0;
-    player.Step();
+    // Those who sit down late in the day are still waiting for their order after dusk.
+    player.WaitUntil([] { return GameController::instance->IsDayEnded(); },
+                     EnvironmentManager::instance->gameTimer + kDuskMargin, "the night");
+    player.Require(!WaitingTables().empty(), "diners at the tables after dusk");
     PhotographTown(player, "night");
 }
 

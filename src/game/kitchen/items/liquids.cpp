@@ -1,5 +1,7 @@
 #include "game/kitchen/items/liquids.h"
 
+#include <functional>
+
 #include "engine/animation/animator.h"
 #include "game/core/game_items.h"
 #include "game/core/shortcuts.h"
@@ -39,7 +41,7 @@ Routine Liquid::ProcessYogurtAddition() {
     co_await WaitSeconds(kPourSeconds);
 
     Object().Get<Animator>().SetTrigger(PourTrigger::stop);
-    (*bowl.*add_)();
+    std::invoke(add_, *bowl);
     co_await WaitSeconds(kLingerSeconds);
 
     SetCollidersEnabled(true);

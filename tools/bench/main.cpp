@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include <cmath>
-#include <ctime>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -57,7 +56,7 @@ private:
 
     void MeasureLoading() {
         // Until now the process has done little but load its libraries.
-        const double beforeMain = kMillisecondsInASecond * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+        const double beforeMain = MillisecondsSinceLaunch();
         session_.Prepare(Veteran({Dish::tikka, Dish::chops}));  // Those who order these wait longest.
         Report("start_ms", beforeMain + Milliseconds([&] {
                                display_.emplace(OffscreenDisplay::Quality::asPlayed);

@@ -20,10 +20,21 @@ struct Layout {
     int type;
     int component = TINYGLTF_COMPONENT_TYPE_FLOAT;
     int target = 0;
+    bool normalized = false;  ///< Whole numbers that stand for 0 to 1.
 };
 
 constexpr Layout Attribute(int type, int component = TINYGLTF_COMPONENT_TYPE_FLOAT) {
     return {type, component, TINYGLTF_TARGET_ARRAY_BUFFER};
+}
+
+/// Numbers from 0 to 1 in half the room of floats, and still finer than a lightmap texel or a shade of colour.
+constexpr Layout Fraction(int type) {
+    return {type, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TARGET_ARRAY_BUFFER, true};
+}
+
+template <int N>
+glm::vec<N, std::uint16_t> ToFraction(glm::vec<N, float> v) {
+    return glm::vec<N, std::uint16_t>(glm::round(glm::clamp(v, 0.f, 1.f) * 65535.f));
 }
 
 std::vector<double> Numbers(vec3 v) {
@@ -110,13 +121,14 @@ private:
     /// Equal data gets the same accessor, which is how copies of a prop come to share their mesh.
     template <class Element>
     int AddAccessor(const std::vector<Element>& elements, Layout layout) {
-        std::string key{char(layout.type), char(layout.component), char(layout.target)};
+        std::string key{char(layout.type), char(layout.component), char(layout.target), char(layout.normalized)};
         key.append(reinterpret_cast<const char*>(elements.data()), elements.size() * sizeof(Element));
         const auto [entry, isNew] = accessors_.try_emplace(std::move(key));
         if (!isNew) return entry->second;
         tinygltf::Accessor accessor;
         accessor.bufferView = AddView(elements, layout.target);
         accessor.componentType = layout.component;
+        accessor.normalized = layout.normalized;
         accessor.type = layout.type;
         accessor.count = elements.size();
         return entry->second = Append(file_.accessors, accessor);
@@ -175,9 +187,12 @@ private:
         file_.accessors[positions].minValues = Numbers(mesh.GetBounds().min);
         file_.accessors[positions].maxValues = Numbers(mesh.GetBounds().max);
         add("NORMAL", Attribute(TINYGLTF_TYPE_VEC3), [](const Vertex& v) { return Direction(v.normal); });
-        add("COLOR_0", Attribute(TINYGLTF_TYPE_VEC3), [](const Vertex& v) { return glm::clamp(v.color, 0.f, 1.f); });
+        // Four parts, as each vertex attribute starts on a multiple of four bytes.
+        add("COLOR_0", Fraction(TINYGLTF_TYPE_VEC4), [](const Vertex& v) { return ToFraction(vec4(v.color, 1)); });
         add("TEXCOORD_0", Attribute(TINYGLTF_TYPE_VEC2), &Vertex::uv);
-        if (node.extras.lightmap) add("TEXCOORD_1", Attribute(TINYGLTF_TYPE_VEC2), &Vertex::lightmapUv);
+        if (node.extras.lightmap) {
+            add("TEXCOORD_1", Fraction(TINYGLTF_TYPE_VEC2), [](const Vertex& v) { return ToFraction(v.lightmapUv); });
+        }
         if (node.skinned) {
             add("JOINTS_0", Attribute(TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE), [](const Vertex& v) {
                 return glm::u8vec4(v.jointBlend < 1 ? v.joints.x : 0, v.jointBlend > 0 ? v.joints.y : 0, 0, 0);

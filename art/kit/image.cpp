@@ -1,7 +1,7 @@
 #include "kit/image.h"
 
+#include <png.h>
 #include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <fstream>
@@ -10,7 +10,6 @@
 #include "kit/parallel.h"
 
 namespace art {
-
 Image::Image(int width, int height, vec4 fill) : width(width), height(height), pixels(width * height, fill) {}
 
 Image Image::Painted(int width, int height, const std::function<Color(vec2)>& paint) {
@@ -67,13 +66,20 @@ std::vector<unsigned char> Image::EncodePng(Encoding encoding) const {
             bytes.push_back(255 * (encoding == Encoding::srgb && channel < 3 ? LinearToSrgb(value) : value) + 0.5f);
         }
     }
-    std::vector<unsigned char> png;
-    const auto keep = [](void* target, void* data, int size) {
-        const auto* first = static_cast<unsigned char*>(data);
-        static_cast<std::vector<unsigned char>*>(target)->assign(first, first + size);
+    // Far tighter than the usual image library's packing, which matters for the lightmaps.
+    png_image png{.version = PNG_IMAGE_VERSION, .format = channels == 3 ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA};
+    png.width = width;
+    png.height = height;
+    png_alloc_size_t size = 0;
+    const auto write = [&](void* to) {
+        return png_image_write_to_memory(&png, to, &size, 0, bytes.data(), 0, nullptr) != 0;
     };
-    stbi_write_png_to_func(keep, &png, width, height, channels, bytes.data(), width * channels);
-    return png;
+    std::vector<unsigned char> file;
+    if (write(nullptr)) {
+        file.resize(size);
+        if (write(file.data())) return file;
+    }
+    throw std::runtime_error(std::string("Cannot encode an image: ") + png.message);
 }
 
 void Image::WritePng(const std::filesystem::path& file, Encoding encoding) const {

@@ -50,6 +50,10 @@ TEST_F(TownTest, TheClockRunsFromTheOpeningUntilNightFallsAndTheNextDayIsBrightA
     environment.gameTimer = 66;
     player.Wait(0.5f);
     EXPECT_EQ(clock.Text(), "1 : 5");
+    player.Press("Pause");
+    player.Wait(2);
+    EXPECT_EQ(clock.Text(), "1 : 5") << "the clock stops while the game is paused";
+    player.Press("Resume");
 
     environment.gameTimer = 1;
     player.Wait(3);

@@ -14,8 +14,8 @@ constexpr float kReach = 0.14f;
 constexpr float kRayLift = 0.003f;
 /// Warm, since grey shade makes food look stale.
 constexpr Color kDeepestShade{0.42f, 0.28f, 0.22f};
-/// A contact shadow's radius, as a part of the prop's narrower side.
-constexpr float kShadowShare = 0.5f;
+/// A contact shadow's radius, as a part of the prop's narrower side. Much less, and it hides under the prop.
+constexpr float kShadowShare = 0.75f;
 
 /// From 0 in the open to 1 in a closed corner.
 float Enclosure(const Scene& surroundings, const Vertex& vertex) {

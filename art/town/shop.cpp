@@ -1,5 +1,6 @@
 #include "town/shop.h"
 
+#include "kit/lettering.h"
 #include "props/palette.h"
 #include "town/doors.h"
 #include "town/furniture.h"
@@ -79,6 +80,17 @@ Mesh Provision(int kind, Paint paint) {
     }
 }
 
+/// As wide as the name needs, up to the width of a dish, so that a long name keeps its margins and its shapes.
+Mesh NameCard(std::string_view label) {
+    constexpr float kLetterHeight = 0.055f, kMargin = 0.05f, kNarrowest = 0.5f, kWidest = 0.76f;
+    const Mesh letters = Lettering(label, kLetterHeight);
+    const float natural = letters.GetBounds().Size().x;
+    const float scale = std::min(1.f, (kWidest - 2 * kMargin) / natural);
+    const float half = std::max(kNarrowest, natural * scale + 2 * kMargin) / 2;
+    return Block({-half, -kLetterHeight, -0.012f}, {half, kLetterHeight, 0}, kCharcoal) +
+           letters.Scaled(scale).Moved({0, 0, 0.003f}).Painted(kWhite);
+}
+
 }  // namespace
 
 Room ShopRoom(Covering floor, Paint walls, Covering dado, float dadoHeight) {
@@ -127,8 +139,7 @@ void Checkout(const Site& site, const Shop& shop, float doorSide) {
 }
 
 void Display(const Site& site, const std::string& key, std::string_view label, const Mesh& goods, vec3 card) {
-    const Mesh nameCard = Block({-0.25f, -0.055f, -0.012f}, {0.25f, 0.055f, 0}, kCharcoal) +
-                          Words(label, {0, 0, 0.003f}, 0.055f, 0.45f, kWhite, Font::sans);
+    const Mesh nameCard = NameCard(label);
     site.Add("shelf_" + key).Draw(goods + nameCard.Rotated({-20, 0, 0}).Moved(card), PropMaterial()).FitCollider(0.02f);
     site.Marker("stand_" + key, {0, -kCounterHeight, 1.3f}, {0, -kCounterHeight, 0});
 }

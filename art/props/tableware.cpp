@@ -68,7 +68,7 @@ Mesh BreadBasket() {
                              {0.108f, 0.042f}, {0.1f, 0.042f}, {0.083f, 0.012f}};
     const Mesh weave = Lathe(profile, kSides).PaintedBy([&](const Vertex& v) {
         const long stitch = std::lround(v.uv.x * kSides) + std::lround(v.position.y / 0.014f);
-        return Hex(stitch % 2 ? 0xf0cf8c : 0xb9843e);
+        return Hex(stitch % 2 ? 0xb07a3e : 0x7a4c22);  // Darker than the bread and the tray, so that both stand out.
     });
     return weave + Torus(0.107f, 0.008f, kSides, 5).Painted(kBlue).Moved({0, 0.046f, 0}) +
            Disc(0.086f, kSides).Painted(kRed).Moved({0, 0.013f, 0});

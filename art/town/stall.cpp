@@ -53,8 +53,9 @@ void Wing(const Site& site) {
 }
 
 Mesh Woodpile() {
-    const Mesh log =
-        Lathe({{0.1f, 0}, {0.1f, 0.42f}}, 6).Painted(kWalnut) + Lathe({{0.1f, 0.42f}, {0, 0.42f}}, 6).Painted(0xe0b880);
+    constexpr int kSides = 10;  // Fewer, and the logs look hewn square.
+    const Mesh log = Lathe({{0.1f, 0}, {0.1f, 0.42f}}, kSides).Painted(kWalnut) +
+                     Lathe({{0.1f, 0.42f}, {0, 0.42f}}, kSides).Painted(0xe0b880);
     Random random(5);
     Mesh pile;
     for (int row = 0; row < 4; ++row) {

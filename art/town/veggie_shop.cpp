@@ -1,4 +1,5 @@
 #include "props/goods.h"
+#include "props/ornaments.h"
 #include "town/furniture.h"
 #include "town/places.h"
 #include "town/plants.h"
@@ -69,14 +70,25 @@ void ForSale(const Site& wall, const std::string& key, std::string_view label, c
     Display(wall.At({0, kCounterHeight, 0.42f}), key, label, FullCrate(produce, random, best), {0, -0.04f, 0.4f});
 }
 
+/// Sprigs tied at the top, that fan out below as they dry.
+Mesh HerbBunch(Random& random) {
+    constexpr int kSprigs = 6;
+    constexpr float kTie = 0.03f;
+    Mesh bunch = Lathe({{0.016f, 0}, {0.016f, -kTie}}, 6).Painted(kOak);
+    for (int i = 0; i < kSprigs; ++i) {
+        const Mesh sprig = Foliage({0.028f, 0.12f, 0.014f}, 0, random).Moved({0, -0.11f, 0});
+        const float spin = i * 360.f / kSprigs + random.Range(-15.f, 15.f);
+        bunch += sprig.Rotated({0, 0, random.Range(8.f, 20.f)}).Rotated({0, spin, 0}).Moved({0, -kTie / 2, 0});
+    }
+    return bunch;
+}
+
 Mesh HangingHerbs(int count, Random& random) {
-    constexpr float kStep = 0.45f;
+    constexpr float kStep = 0.45f, kCord = 0.15f;
     Mesh herbs = Bar({-0.25f, 0, 0}, {count * kStep - 0.2f, 0, 0}, 0.02f, kWalnut);
     for (int i = 0; i < count; ++i) {
-        const Mesh bunch =
-            i % 2 ? Foliage({0.11f, 0.22f, 0.09f}, 0, random).Moved({0, -0.32f, 0})
-                  : Icosphere(0.06f, 0).Painted(i % 4 ? kRed : kCream).Repeated(4, {0, -0.1f, 0}).Moved({0, -0.16f, 0});
-        herbs += (bunch + Bar({0, -0.15f, 0}, vec3(0), 0.01f, kOak, 3)).Moved({i * kStep, 0, 0});
+        const Mesh bunch = i % 2 ? HerbBunch(random) : i % 4 ? ChilliString() : GarlicString();
+        herbs += (bunch.Moved({0, -kCord, 0}) + Bar({0, -kCord, 0}, vec3(0), 0.01f, kOak, 3)).Moved({i * kStep, 0, 0});
     }
     return herbs.Moved({-(count - 1) * kStep / 2, 0, 0.08f});
 }

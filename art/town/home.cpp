@@ -20,10 +20,16 @@ void Bed(const Site& wall) {
     wall.Solid({-0.7f, 0, 0}, {0.7f, 0.56f, 2.08f});
 }
 
+/// Deep, with cushions and rolled arms, facing +Z.
 void Armchair(const Site& site) {
-    site.Draw(Block({-0.36f, 0.08f, -0.36f}, {0.36f, 0.44f, 0.38f}, kEmber, 0.06f) +
-              Block({-0.38f, 0.08f, -0.46f}, {0.38f, 1, -0.26f}, kRed, 0.08f) +
-              Block({0.3f, 0, -0.42f}, {0.48f, 0.64f, 0.36f}, kRed, 0.07f).MirroredX());
+    const Mesh arm = Block({0.3f, 0.08f, -0.42f}, {0.46f, 0.52f, 0.36f}, kRed, 0.05f) +
+                     Rod({0.38f, 0.53f, -0.42f}, {0.38f, 0.53f, 0.38f}, 0.085f, 12).Painted(kRed);
+    const Mesh foot = Block({0.36f, 0, 0.28f}, {0.42f, 0.08f, 0.34f}, kWalnut).MirroredX();
+    site.Draw(Block({-0.36f, 0.08f, -0.36f}, {0.36f, 0.34f, 0.38f}, kRed, 0.05f) +
+              Block({-0.31f, 0.34f, -0.28f}, {0.31f, 0.47f, 0.37f}, kEmber, 0.06f) +
+              Block({-0.38f, 0.08f, -0.46f}, {0.38f, 0.98f, -0.28f}, kRed, 0.08f) +
+              Block({-0.3f, 0.45f, -0.33f}, {0.3f, 0.9f, -0.18f}, kEmber, 0.07f).Rotated({-8, 0, 0}) + arm.MirroredX() +
+              foot + foot.Moved({0, 0, -0.68f}));
     site.Solid({-0.48f, 0, -0.46f}, {0.48f, 0.64f, 0.38f});
 }
 

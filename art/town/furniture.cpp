@@ -28,9 +28,11 @@ Mesh Barrel() {
     return Lathe(staves, 10).Painted(0xa87444) + (hoop + hoop.Scaled({1, -1, 1})).Moved({0, 0.42f, 0});
 }
 
+/// Full of something soft, and tied at the neck.
 Mesh Sack(Paint paint) {
     const Outline profile = {{0.17f, 0}, {0.25f, 0.12f}, {0.22f, 0.42f}, {0.06f, 0.56f}, {0.11f, 0.66f}, {0, 0.62f}};
-    return Lathe(profile, 8, 70).Displaced(0.025f, 5).Painted(paint);
+    return Lathe(profile, 8, 70).Displaced(0.025f, 5).Painted(paint) +
+           Torus(0.062f, 0.012f, 12, 4).Painted(kOak).Moved({0, 0.555f, 0});
 }
 
 Mesh Chair(Paint paint) {

@@ -1,5 +1,8 @@
 #include "scenes/widgets/modal.h"
 
+#include <algorithm>
+
+#include "engine/ui/control.h"
 #include "scenes/widgets/buttons.h"
 #include "scenes/widgets/containers.h"
 #include "scenes/widgets/labels.h"
@@ -27,6 +30,25 @@ constexpr float kPlaqueHeight = 40;
 constexpr float kPlaqueMargin = 50;
 constexpr float kCloseFaceSize = 38;
 
+/// Hides the face of a modal's close button while another modal lies over it, so that a player who sees two
+/// panels stacked is offered one way out, the top one's.
+class HiddenWhenCovered final : public WidgetPart {
+public:
+    explicit HiddenWhenCovered(SceneObject& face) : face_(face) {}
+
+    void OnFrame(float) override {
+        const SceneObject& root = *Object().Parent()->Parent();
+        const std::vector<SceneObject*>& layers = root.Parent()->Children();
+        const auto above = std::ranges::find(layers, &root) + 1;
+        face_.SetActive(std::none_of(above, layers.end(), [](const SceneObject* layer) {
+            return layer->IsShown() && layer->TryGet<TouchBlocker>();
+        }));
+    }
+
+private:
+    SceneObject& face_;
+};
+
 Label& AddTitle(SceneObject& card, const ModalOptions& options) {
     const Placement place =
         Place::At(Anchor::top, {0, -21}, {kFit, kPlaqueHeight}).AtMost(options.size.x - 2 * kPlaqueMargin).Floating();
@@ -45,6 +67,7 @@ Button& AddCloseButton(SceneObject& card, Button::Listener onClose) {
     face.Get<Image>().lip = {Palette::crust, 2};
     face.Get<Image>().shadow = {.color = Palette::shadow, .blur = 3, .drop = 1};
     AddIcon(face, "close", Place::Fill(9), Palette::charcoal);
+    area.Add<HiddenWhenCovered>(face);
     Button& button = AsTouchArea(area, std::move(onClose));
     button.shortcut = Key::escape;
     return button;

@@ -81,9 +81,12 @@ TEST_F(CartTest, VideosMakeUpTheShortfallOnTheOpeningTotal) {
     player.Press("Pay");
     EXPECT_EQ(Ui().cartRVBtn->Text(), "Watch Ad (2)");
     EXPECT_FALSE(player.CanPress("Close"));
+    const SceneObject& cartClose = Ui().cartPanel->Find("Close").Find("Face");
+    EXPECT_FALSE(cartClose.IsShown()) << "the covered cart offers no way out of its own";
     player.Wait(2.1f);
     player.Press("Close");
     EXPECT_TRUE(Ui().cartPanel->IsShown());
+    EXPECT_TRUE(cartClose.IsShown());
 
     player.Press("Pay");
     player.WatchVideo("WatchAd");

@@ -25,8 +25,8 @@ constexpr float kOverSign = 1.3f;
 constexpr float kOverSpot = 0.7f;
 
 constexpr Placement kUnderCrosshair = Place::At(Anchor::bottom, {56, -64});
-/// Leaves room for the hand that points at the objective.
-constexpr Placement kUnderObjective = Place::At(Anchor::topLeft, {10, 186});
+/// Leaves room for the hand that points at the objective, and ends above the name of what is aimed at.
+constexpr Placement kUnderObjective = Place::At(Anchor::topLeft, {10, 174});
 
 bool IsInside(const SceneObject& visitor, const SceneObject& volume) {
     const auto& box = volume.Get<BoxCollider>();

@@ -52,13 +52,18 @@ protected:
     }
 
     /// Each line says one sentence, unless an open panel hides it, and a hand or an arrow shows where to go or tap.
+    /// No card hides the name of what the player aims at.
     void ExpectToShowTheWay(int step) {
-        player.Step();
+        player.Wait(0.3f);  // The card has popped up.
         const TutorialTasks& task = Tutorial().tutorialTask[step];
+        SceneObject& aimed = player.Find("AimedName");
         bool points = task.trigger && task.trigger->IsShown();
         task.pointingHandPanel->ForEachInSubtree([&](const SceneObject& object) {
             if (!object.IsShown()) return;
             points = points || object.TryGet<HandPointer>() || object.TryGet<TurnPointer>();
+            if (object.name == "Card" && aimed.IsShown()) {
+                EXPECT_FALSE(object.Get<Widget>().ScreenRect().Overlaps(aimed.Get<Widget>().ScreenRect()));
+            }
             if (object.Parent()->name == "Words") {
                 EXPECT_THAT(object.Get<Label>().Text(), testing::MatchesRegex("[^.!?]+[.!?]"));
             }

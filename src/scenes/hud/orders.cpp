@@ -21,7 +21,7 @@ OrderCard AddCard(SceneObject& list) {
                                  TextLook::number.Sized(14).Aligned(TextAlign::left)),
         .timer = AddProgressBar(card, "Timer", Place::At(Anchor::topLeft, {74, 7}, {58, 11})),
         .price = AddPrice(card, Place::At(Anchor::topRight, {-6, 2}, {kFit, 20}), 14),
-        .wish = AddChangingText(card, Place::At(Anchor::top, {0, 22}, {172, 47}),
+        .wish = AddChangingText(card, Place::At(Anchor::top, {0, 21}, {172, 51}),
                                 TextLook::small.Colored(Palette::charcoal).Aligned(TextAlign::start)),
     };
 }

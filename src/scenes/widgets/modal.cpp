@@ -1,6 +1,6 @@
 #include "scenes/widgets/modal.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "engine/ui/control.h"
 #include "scenes/widgets/buttons.h"
@@ -30,23 +30,20 @@ constexpr float kPlaqueHeight = 40;
 constexpr float kPlaqueMargin = 50;
 constexpr float kCloseFaceSize = 38;
 
-/// Hides the face of a modal's close button while another modal lies over it, so that a player who sees two
-/// panels stacked is offered one way out, the top one's.
-class HiddenWhenCovered final : public WidgetPart {
+/// Takes a modal's title and close button away while another modal lies over it, so that a player who sees two
+/// panels stacked reads one title and is offered one way out, the top one's.
+class HeaderOnTop final : public WidgetPart {
 public:
-    explicit HiddenWhenCovered(SceneObject& face) : face_(face) {}
+    HeaderOnTop(TouchBlocker& scrim, std::vector<SceneObject*> header) : scrim_(scrim), header_(std::move(header)) {}
 
     void OnFrame(float) override {
-        const SceneObject& root = *Object().Parent()->Parent();
-        const std::vector<SceneObject*>& layers = root.Parent()->Children();
-        const auto above = std::ranges::find(layers, &root) + 1;
-        face_.SetActive(std::none_of(above, layers.end(), [](const SceneObject* layer) {
-            return layer->IsShown() && layer->TryGet<TouchBlocker>();
-        }));
+        const bool onTop = scrim_.IsReachable();
+        for (SceneObject* part : header_) part->SetActive(onTop);
     }
 
 private:
-    SceneObject& face_;
+    TouchBlocker& scrim_;
+    std::vector<SceneObject*> header_;
 };
 
 Label& AddTitle(SceneObject& card, const ModalOptions& options) {
@@ -67,7 +64,6 @@ Button& AddCloseButton(SceneObject& card, Button::Listener onClose) {
     face.Get<Image>().lip = {Palette::crust, 2};
     face.Get<Image>().shadow = {.color = Palette::shadow, .blur = 3, .drop = 1};
     AddIcon(face, "close", Place::Fill(9), Palette::charcoal);
-    area.Add<HiddenWhenCovered>(face);
     Button& button = AsTouchArea(area, std::move(onClose));
     button.shortcut = Key::escape;
     return button;
@@ -103,7 +99,11 @@ Modal AddModal(SceneObject& parent, std::string name, ModalOptions options) {
     SceneObject& body = AddColumn(card, "Body", Place::Fill(), {.spacing = 10});
     AddAwning(card, options.size.x);
     Label& title = AddTitle(card, options);
-    return {root, body, title, options.onClose ? &AddCloseButton(card, std::move(options.onClose)) : nullptr};
+    Button* close = options.onClose ? &AddCloseButton(card, std::move(options.onClose)) : nullptr;
+    std::vector<SceneObject*> header{title.Object().Parent()};
+    if (close) header.push_back(&close->Object().Find("Face"));
+    card.Add<HeaderOnTop>(root.Get<TouchBlocker>(), std::move(header));
+    return {root, body, title, close};
 }
 
 SceneObject& AddScrim(SceneObject& parent, std::string name, Color color) {

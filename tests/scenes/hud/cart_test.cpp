@@ -1,6 +1,7 @@
 #include "game/business/shops/shop.h"
 #include "game/core/game_controller.h"
 #include "game/core/interactable_objects.h"
+#include "game/interface/tutorial_manager.h"
 #include "game/kitchen/kitchen_inventory.h"
 #include "scenes/catalogue.h"
 #include "scenes/hud/hud_test.h"
@@ -81,12 +82,9 @@ TEST_F(CartTest, VideosMakeUpTheShortfallOnTheOpeningTotal) {
     player.Press("Pay");
     EXPECT_EQ(Ui().cartRVBtn->Text(), "Watch Ad (2)");
     EXPECT_FALSE(player.CanPress("Close"));
-    const SceneObject& cartClose = Ui().cartPanel->Find("Close").Find("Face");
-    EXPECT_FALSE(cartClose.IsShown()) << "the covered cart offers no way out of its own";
     player.Wait(2.1f);
     player.Press("Close");
     EXPECT_TRUE(Ui().cartPanel->IsShown());
-    EXPECT_TRUE(cartClose.IsShown());
 
     player.Press("Pay");
     player.WatchVideo("WatchAd");
@@ -104,6 +102,22 @@ TEST_F(CartTest, VideosMakeUpTheShortfallOnTheOpeningTotal) {
     EXPECT_FALSE(Ui().cartNoCashPanel->IsShown());
     player.Press("Pay");
     EXPECT_EQ(Record().cash, 60);
+}
+
+TEST_F(CartTest, APanelOverTheCartTakesAwayItsTitleAndCloseButton) {
+    FallShort();
+    const SceneObject& title = Ui().cartPanel->Find("Title");
+    const SceneObject& close = Ui().cartPanel->Find("Close").Find("Face");
+    // One from the same layer, and one from the tutorial's, which lies over all panels.
+    for (SceneObject* cover : {&*Ui().cartNoCashPanel, &*TutorialManager::instance->ratingPanelTutorial}) {
+        SCOPED_TRACE(cover->name);
+        cover->SetActive(true);
+        player.Step();
+        EXPECT_FALSE(title.IsShown() || close.IsShown());
+        cover->SetActive(false);
+        player.Step();
+        EXPECT_TRUE(title.IsShown() && close.IsShown());
+    }
 }
 
 TEST_F(CartTest, AVideoThatOutlastsTheSceneStillPays) {

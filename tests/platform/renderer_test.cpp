@@ -105,6 +105,24 @@ TEST_F(RendererTest, LightEmissionAndFogAddUpInLinearSpace) {
     EXPECT_TRUE(Near(See(), {188, 34, 137}));
 }
 
+TEST_F(RendererTest, WhatOnlyTheGpuReadsIsKeptThereAlone) {
+    const TexturePtr paint = Plain(200, 100, 20);
+    paint->LeaveToDevice();
+    const TexturePtr kept = Plain(20, 100, 200);
+    AddSquare({0, 0, -1}, Paint({.mainTexture = paint})).lightmapSlot = 0;
+    AddSquare({1, 0, -1}, Paint({.mainTexture = kept})).lightmapSlot = 0;
+    CurrentLighting().lightmaps = {{Plain(128, 128, 128)}};
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_TRUE(Near(See(), {200, 100, 20})) << "frame " << frame;
+        EXPECT_TRUE(Near(See(kSize * 7 / 8), {20, 100, 200})) << "frame " << frame;
+    }
+    EXPECT_TRUE(paint->Pixels().empty());
+    EXPECT_EQ(kept->Pixels().size(), std::size_t{Texture::kChannels});
+    EXPECT_EQ(paint->Width(), 1);
+    EXPECT_EQ(square->Positions().size(), 4u) << "culling and colliders go on reading the corners";
+    EXPECT_THROW(square->TakeVertices(), std::logic_error) << "the device has them";
+}
+
 TEST_F(RendererTest, ADirectionalLightmapGivesASmoothSurfaceASheenWhereTheLightMeetsTheEye) {
     MeshRenderer& wall = AddSquare({0, 0, -1}, Paint({.color = {0.5f, 0.5f, 0.5f, 1}, .roughness = 0.2f}));
     wall.lightmapSlot = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <stdexcept>
+#include <utility>
 
 namespace ember {
 namespace {
@@ -44,11 +46,20 @@ void Split(std::span<PlacedTriangle> triangles, std::span<const std::uint32_t> i
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     : vertices_(std::move(vertices)), indices_(std::move(indices)) {
-    for (const Vertex& vertex : vertices_) bounds_.Include(vertex.position);
+    positions_.reserve(vertices_.size());
+    for (const Vertex& vertex : vertices_) {
+        positions_.push_back(vertex.position);
+        bounds_.Include(vertex.position);
+    }
     for (std::size_t first = 0; first < indices_.size(); first += 3) {
         const auto [a, b, c] = TriangleAt(first);
         if (glm::length(glm::cross(b - a, c - a)) / 2 >= kLargeArea) largeTriangles_.push_back({a, b, c});
     }
+}
+
+std::vector<Vertex> Mesh::TakeVertices() const {
+    if (vertices_.size() < positions_.size()) throw std::logic_error("a mesh's vertices have been taken already");
+    return std::exchange(vertices_, {});
 }
 
 std::span<const Mesh::Cluster> Mesh::Clusters() const {
@@ -63,7 +74,7 @@ std::span<const Mesh::Cluster> Mesh::Clusters() const {
 }
 
 Mesh::Triangle Mesh::TriangleAt(std::size_t firstIndex) const {
-    const auto corner = [&](std::size_t offset) { return vertices_[indices_[firstIndex + offset]].position; };
+    const auto corner = [&](std::size_t offset) { return positions_[indices_[firstIndex + offset]]; };
     return {corner(0), corner(1), corner(2)};
 }
 

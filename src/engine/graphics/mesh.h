@@ -22,7 +22,8 @@ struct Vertex {
     glm::u8vec4 weights{255, 0, 0, 0};
 };
 
-/// Triangles, counter-clockwise seen from the front. Never changed once made.
+/// Triangles, counter-clockwise seen from the front. Never changed once made, but for where its vertices are kept:
+/// the render device that first draws it takes them, and keeps the only copy. Their positions stay here.
 class Mesh : public DeviceResource {
 public:
     using Triangle = std::array<glm::vec3, 3>;
@@ -35,7 +36,9 @@ public:
     /// Every index must name one of `vertices`.
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
 
-    std::span<const Vertex> Vertices() const { return vertices_; }
+    /// For the render device, once in the mesh's life; throws std::logic_error if they have been taken already.
+    std::vector<Vertex> TakeVertices() const;
+    std::span<const glm::vec3> Positions() const { return positions_; }
     std::span<const std::uint32_t> Indices() const { return indices_; }
     const Bounds& LocalBounds() const { return bounds_; }
     /// All its triangles, in pieces that can be culled one by one; worked out when first asked for.
@@ -46,7 +49,8 @@ public:
 private:
     Triangle TriangleAt(std::size_t firstIndex) const;
 
-    std::vector<Vertex> vertices_;
+    mutable std::vector<Vertex> vertices_;
+    std::vector<glm::vec3> positions_;
     std::vector<std::uint32_t> indices_;
     Bounds bounds_;
     mutable std::vector<Cluster> clusters_;

@@ -40,10 +40,10 @@ void AddColliders(SceneObject& object, const ModelNode& node) {
     if (node.extras.trigger) object.SetLayer(Layer::triggers);
     if (!node.extras.meshCollider) return;
     for (const MeshPart& part : node.parts) {
-        std::vector<Vec3> positions;
-        for (const Vertex& vertex : part.mesh->Vertices()) positions.push_back(vertex.position);
+        const std::span<const Vec3> positions = part.mesh->Positions();
         const std::span<const std::uint32_t> indices = part.mesh->Indices();
-        object.Add<MeshCollider>(std::move(positions), std::vector(indices.begin(), indices.end()));
+        object.Add<MeshCollider>(std::vector(positions.begin(), positions.end()),
+                                 std::vector(indices.begin(), indices.end()));
     }
 }
 

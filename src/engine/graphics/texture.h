@@ -39,12 +39,21 @@ public:
     /// Counts the edits.
     std::uint32_t Version() const { return version_; }
 
+    /// For an image that only the GPU reads, such as a model's: the render device that first draws it keeps the only
+    /// copy of its pixels, and it has none here from then on.
+    void LeaveToDevice() { isLeftToDevice_ = true; }
+    /// Tells it that a device has copied its pixels.
+    void Uploaded() const {
+        if (isLeftToDevice_) pixels_ = std::vector<std::uint8_t>();
+    }
+
 private:
     std::string streamedPath_;
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
     std::uint32_t version_ = 0;
+    bool isLeftToDevice_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -70,7 +70,7 @@ void ResourceCache::Bind(const Mesh& mesh) {
     glBindVertexArray(copy.array);
     if (!isNew) return glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
     copy.original = mesh.Lifetime();
-    Upload(GL_ARRAY_BUFFER, copy.vertices, mesh.Vertices(), GL_STATIC_DRAW);
+    Upload(GL_ARRAY_BUFFER, copy.vertices, mesh.TakeVertices(), GL_STATIC_DRAW);
     Upload(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices(), GL_STATIC_DRAW);
     for (const Attribute& attribute : kVertexLayout) attribute.Bind(sizeof(Vertex));
 }
@@ -88,6 +88,7 @@ void ResourceCache::Fill(const Texture& texture, const Texture& image) {
     copy.original = texture.Lifetime();
     copy.version = texture.Version();
     copy.hasMipMaps = false;
+    texture.Uploaded();
 }
 
 void ResourceCache::Stream(std::span<const Texture* const> wanted, bool wait) {

@@ -55,7 +55,10 @@ std::vector<std::uint32_t> ReadIndices(const tinygltf::Model& file, const tinygl
 
 std::vector<MaterialPtr> ReadMaterials(const tinygltf::Model& file) {
     std::vector<TexturePtr> images;
-    for (const tinygltf::Image& image : file.images) images.push_back(DecodeTexture(ViewBytes(file, image.bufferView)));
+    for (const tinygltf::Image& image : file.images) {
+        images.push_back(DecodeTexture(ViewBytes(file, image.bufferView)));
+        images.back()->LeaveToDevice();
+    }
     const auto texture = [&](const tinygltf::TextureInfo& info) {
         return info.index < 0 ? nullptr : At(images, At(file.textures, info.index).source);
     };

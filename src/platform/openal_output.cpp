@@ -59,6 +59,10 @@ OpenAlOutput::~OpenAlOutput() {
     alcMakeContextCurrent(nullptr);
 }
 
+void OpenAlOutput::Load(const SoundClip& clip) {
+    BufferFor(clip);
+}
+
 void OpenAlOutput::Play(VoiceId voice, const SoundClip& clip, const VoiceSettings& settings) {
     FreeFinishedSources();
     ALuint source = 0;

@@ -19,6 +19,7 @@ public:
     static std::unique_ptr<OpenAlOutput> OpenLoopback();
     ~OpenAlOutput() override;
 
+    void Load(const SoundClip& clip) override;
     void Play(VoiceId voice, const SoundClip& clip, const VoiceSettings& settings) override;
     void Adjust(VoiceId voice, const VoiceSettings& settings) override;
     void Stop(VoiceId voice) override;

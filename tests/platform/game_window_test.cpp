@@ -24,6 +24,7 @@ constexpr auto kPatience = 60s;
 
 /// Speakers that only remember whether they were told to hold still.
 struct Speakers final : AudioOutput {
+    void Load(const SoundClip&) override {}
     void Play(VoiceId, const SoundClip&, const VoiceSettings&) override {}
     void Adjust(VoiceId, const VoiceSettings&) override {}
     void Stop(VoiceId) override {}

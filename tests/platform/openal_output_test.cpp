@@ -59,6 +59,15 @@ TEST_F(OpenAlTest, AOneShotEndsAndALoopGoesOnUntilPausedOrStopped) {
     EXPECT_LT(Listen().x, kSilence);
 }
 
+TEST_F(OpenAlTest, ALoadedClipIsHeardFromTheCopyTheOutputKeeps) {
+    const SoundClip music = LoadClip("music");
+    EXPECT_TRUE(music->samples.empty());
+    EXPECT_GE(music->Seconds(), 30);
+    source.PlayOneShot(music);
+    output->Render(1);
+    EXPECT_GT(Listen().x, 0.01f);
+}
+
 TEST_F(OpenAlTest, APositionalSoundFollowsTheListener) {
     SceneObject& ears = scene.AddObject("ears").Add<AudioListener>().Object();
     source.loop = source.positional = source.playOnEnable = true;

@@ -25,6 +25,8 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
+    /// Takes a copy of the clip's samples, which may then be let go.
+    virtual void Load(const SoundClip& clip) = 0;
     virtual void Play(VoiceId voice, const SoundClip& clip, const VoiceSettings& settings) = 0;
     virtual void Adjust(VoiceId voice, const VoiceSettings& settings) = 0;
     virtual void Stop(VoiceId voice) = 0;

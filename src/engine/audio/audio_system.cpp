@@ -21,7 +21,11 @@ SoundClip AudioSystem::Load(std::string_view name) {
     SoundClip& clip = clips_[std::string(name)];
     if (!clip) {
         const std::string bytes = ReadContentFile(fmt::format("assets/sounds/{}.wav", name));
-        clip = std::make_shared<AudioClip>(DecodeWav(std::string(name), bytes));
+        auto decoded = std::make_shared<AudioClip>(DecodeWav(std::string(name), bytes));
+        // Without an output, nothing would ever read them.
+        if (output_) output_->Load(decoded);
+        decoded->LetSamplesGo();
+        clip = std::move(decoded);
     }
     return clip;
 }

@@ -36,6 +36,7 @@ TEST_F(AudioTest, WithoutADeviceSoundsStillRunTheirCourseOnRealTime) {
 TEST_F(AudioTest, ClipsLoadOnceAndDamageIsAContentError) {
     EXPECT_EQ(LoadClip("music"), LoadClip("music"));
     EXPECT_GE(LoadClip("music")->Seconds(), 30);
+    EXPECT_TRUE(LoadClip("music")->samples.empty()) << "with no output to hand them to, nothing reads them";
     EXPECT_THROW(LoadClip("nothing"), ContentError);
 
     const std::string wav = ReadContentFile("assets/sounds/click.wav");

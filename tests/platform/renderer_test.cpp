@@ -265,6 +265,21 @@ TEST_F(RendererTest, OnlyWhatAWallWhollyHidesIsLeftOut) {
     EXPECT_TRUE(isThingDrawn()) << "the back of a wall is not drawn, so it hides nothing";
 }
 
+TEST_F(RendererTest, TheInterfaceShowsWhatEachFrameAddsToItsAtlas) {
+    SceneObject& hud = scene.AddObject("hud");
+    hud.Add<Canvas>();
+    const auto addPicture = [&](Vec2 anchor, std::uint8_t red) {
+        SceneObject& picture = hud.AddChild("picture");
+        picture.Add<Widget>(Place::At(anchor, {0, 0}, {80, 80}));
+        picture.Add<Image>(Plain(red, 40, 40)).cornerRadius = 10;
+    };
+    addPicture(Anchor::left, 250);
+    EXPECT_TRUE(Near(See(20, 200), {250, 40, 40}));
+    addPicture(Anchor::right, 120);
+    EXPECT_TRUE(Near(See(380, 200), {120, 40, 40})) << "drawn into the atlas that the GPU already has";
+    EXPECT_TRUE(Near(See(20, 200), {250, 40, 40}));
+}
+
 TEST_F(RendererTest, APlayerWalkedAndTurnedByTouchesSeesWhereTheWalkHasLed) {
     scene.AddObject("floor").Add<BoxCollider>(Vec3(0, -0.5f, 0), Vec3(40, 1, 40));
     // Eight metres square, upright and facing the player.

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <glm/vector_relational.hpp>
 #include <stdexcept>
 
 #include "engine/application.h"
@@ -33,6 +34,23 @@ Texture::Texture(int width, int height) : Texture(width, height, std::vector<std
 Texture::Texture(int width, int height, std::vector<std::uint8_t> pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {
     if (pixels_.size() != ByteCount(width, height)) throw std::invalid_argument("the pixels do not fit the texture");
+}
+
+TexturePtr Texture::OnDevice(int width, int height) {
+    auto texture = std::make_shared<Texture>(0, 0);
+    texture->width_ = width;
+    texture->height_ = height;
+    return texture;
+}
+
+void Texture::AddPatch(Patch patch) {
+    if (!pixels_.empty() || patch.pixels.size() != ByteCount(patch.size.x, patch.size.y) ||
+        glm::any(glm::lessThan(patch.corner, glm::ivec2(0))) ||
+        glm::any(glm::greaterThan(patch.corner + patch.size, glm::ivec2(width_, height_)))) {
+        throw std::invalid_argument("the patch does not fit the texture");
+    }
+    patches_.push_back(std::move(patch));
+    ++version_;
 }
 
 TexturePtr DecodeTexture(std::span<const std::uint8_t> file) {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/device_resource.h"
@@ -23,6 +25,16 @@ public:
     /// An image that stays in its file below the asset folder, and so has no size or pixels here.
     explicit Texture(std::string streamedPath) : streamedPath_(std::move(streamedPath)) {}
 
+    /// Pixels to be written into a texture, at `corner` and on.
+    struct Patch {
+        glm::ivec2 corner{0};
+        glm::ivec2 size{0};
+        std::vector<std::uint8_t> pixels;
+    };
+    /// An image of this size whose pixels are only on the render device that draws it, which is sent them in patches.
+    /// What no patch has covered is undefined.
+    static std::shared_ptr<Texture> OnDevice(int width, int height);
+
     bool IsStreamed() const { return !streamedPath_.empty(); }
     /// The pixels of a streamed texture, as a new one. Any thread may call this.
     std::shared_ptr<Texture> ReadStreamed() const;
@@ -39,6 +51,13 @@ public:
     /// Counts the edits.
     std::uint32_t Version() const { return version_; }
 
+    /// For a texture made OnDevice. The patches wait for a device to draw it.
+    void AddPatch(Patch patch);
+    /// Forgets the patches that no device has taken.
+    void DropPatches() { patches_.clear(); }
+    /// For the device: the patches since it last took them, in order.
+    std::vector<Patch> TakePatches() const { return std::exchange(patches_, {}); }
+
     /// For an image that only the GPU reads, such as a model's: the render device that first draws it keeps the only
     /// copy of its pixels, and it has none here from then on.
     void LeaveToDevice() { isLeftToDevice_ = true; }
@@ -52,6 +71,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     mutable std::vector<std::uint8_t> pixels_;
+    mutable std::vector<Patch> patches_;
     std::uint32_t version_ = 0;
     bool isLeftToDevice_ = false;
 };

@@ -44,7 +44,7 @@ std::vector<std::uint8_t> DiscCoverage(int radius, int softness, int ringWidth) 
 
 }  // namespace
 
-Atlas::Atlas() : texture_(std::make_shared<Texture>(kFirstSide, kFirstSide)) {}
+Atlas::Atlas() : texture_(Texture::OnDevice(kFirstSide, kFirstSide)) {}
 
 template <class Make>
 const Atlas::Entry& Atlas::Find(const Key& key, const Make& make) {
@@ -78,6 +78,7 @@ const Atlas::Entry& Atlas::Disc(int radius, int softness, int ringWidth) {
 }
 
 void Atlas::Clear() {
+    texture_->DropPatches();
     entries_.clear();
     shelves_.clear();
     shelvesEnd_ = 0;
@@ -86,7 +87,7 @@ void Atlas::Clear() {
 
 void Atlas::Grow() {
     const int side = std::min(texture_->Width() * 2, kLargestSide);
-    if (side > texture_->Width()) texture_ = std::make_shared<Texture>(side, side);
+    if (side > texture_->Width()) texture_ = Texture::OnDevice(side, side);
     Clear();
 }
 
@@ -112,17 +113,18 @@ Atlas::Entry Atlas::Add(glm::ivec2 size, std::span<const std::uint8_t> rgba) {
         shelf = shelves_.emplace(height, glm::ivec2(0, shelvesEnd_));
         shelvesEnd_ += height;
     }
-    const glm::ivec2 corner = shelf->second + 1;
+    Texture::Patch patch{.corner = shelf->second, .size = cell};
     shelf->second.x += cell.x;
 
-    const std::span<std::uint8_t> pixels = texture_->EditPixels();
-    for (int y = -1; y <= size.y; ++y) {
-        for (int x = -1; x <= size.x; ++x) {
-            const std::size_t from = std::clamp(y, 0, size.y - 1) * size.x + std::clamp(x, 0, size.x - 1);
-            const std::size_t to = (corner.y + y) * side + corner.x + x;
-            std::copy_n(&rgba[from * kChannels], kChannels, &pixels[to * kChannels]);
+    patch.pixels.resize(static_cast<std::size_t>(cell.x) * cell.y * kChannels);
+    for (int y = 0; y < cell.y; ++y) {
+        for (int x = 0; x < cell.x; ++x) {
+            const std::size_t from = std::clamp(y - 1, 0, size.y - 1) * size.x + std::clamp(x - 1, 0, size.x - 1);
+            std::copy_n(&rgba[from * kChannels], kChannels, &patch.pixels[(y * cell.x + x) * kChannels]);
         }
     }
+    const glm::ivec2 corner = patch.corner + 1;
+    texture_->AddPatch(std::move(patch));
     return {.uv = Rect::At(corner, size).Scaled(1 / static_cast<float>(side)), .size = size};
 }
 

@@ -14,7 +14,8 @@ class Font;
 class Texture;
 
 /// One texture that holds every glyph, shape and small picture in use, each made at the very size it is shown at. So
-/// the interface is crisp in any window and takes next to no draw calls. Lengths are in pixels.
+/// the interface is crisp in any window and takes next to no draw calls. Its pixels are on the GPU alone, which is sent
+/// each entry as it is added. Lengths are in pixels.
 class Atlas {
 public:
     struct Entry {

@@ -79,11 +79,16 @@ void ResourceCache::Fill(const Texture& texture, const Texture& image) {
     TextureCopy& copy = textures_[texture.Id()];
     glBindTexture(GL_TEXTURE_2D, copy.name);
     const glm::ivec2 size(image.Width(), image.Height());
-    if (std::exchange(copy.size, size) == size) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
-    } else {
+    const std::uint8_t* pixels = image.Pixels().empty() ? nullptr : image.Pixels().data();
+    if (std::exchange(copy.size, size) != size) {
         // Not an sRGB format: a software driver filters those far more slowly than the shader decodes them.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    } else if (pixels) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    for (const Texture::Patch& patch : image.TakePatches()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.size.x, patch.size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, patch.pixels.data());
     }
     copy.original = texture.Lifetime();
     copy.version = texture.Version();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <span>
@@ -38,6 +39,16 @@ public:
     bool IsStreamed() const { return !streamedPath_.empty(); }
     /// The pixels of a streamed texture, as a new one. Any thread may call this.
     std::shared_ptr<Texture> ReadStreamed() const;
+    /// Some rows of a streamed texture's pixels.
+    struct Band {
+        glm::ivec2 imageSize{0};
+        int firstRow = 0;
+        int rows = 0;
+        std::span<const std::uint8_t> pixels;
+    };
+    /// Reads a streamed texture's pixels a few rows at a time, top first, so that they are never all in memory at
+    /// once. Throws a ContentError if its file is damaged.
+    void ReadStreamedInBands(const std::function<void(const Band&)>& take) const;
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -35,6 +35,18 @@ bool HasAnisotropy() {
     return extensions.find("GL_EXT_texture_filter_anisotropic") != std::string_view::npos;
 }
 
+/// Writes rows into the bound texture, first giving it storage of the image's size unless it has that already.
+void Store(glm::ivec2& storedSize, const Texture::Band& band) {
+    const glm::ivec2 size = band.imageSize;
+    if (std::exchange(storedSize, size) != size) {
+        // Not an sRGB format: a software driver filters those far more slowly than the shader decodes them.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    if (band.pixels.empty()) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.firstRow, size.x, band.rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.pixels.data());
+}
+
 std::future<TexturePtr> ReadInBackground(const Texture& texture) {
     return std::async(std::launch::async, &Texture::ReadStreamed, &texture);
 }
@@ -58,7 +70,7 @@ void ResourceCache::Bind(int unit, const Texture& texture, Sampling sampling) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     glBindSampler(unit, SamplerFor(sampling));
     if (copy.version != texture.Version()) {
-        texture.IsStreamed() ? Fill(texture, *texture.ReadStreamed()) : Fill(texture, texture);
+        texture.IsStreamed() ? FillInBands(texture) : Fill(texture, texture);
     }
     const bool needsMipMaps = sampling == Sampling::surface || sampling == Sampling::picture;
     if (needsMipMaps && !std::exchange(copy.hasMipMaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
@@ -75,25 +87,28 @@ void ResourceCache::Bind(const Mesh& mesh) {
     for (const Attribute& attribute : kVertexLayout) attribute.Bind(sizeof(Vertex));
 }
 
-void ResourceCache::Fill(const Texture& texture, const Texture& image) {
+ResourceCache::TextureCopy& ResourceCache::Renew(const Texture& texture) {
     TextureCopy& copy = textures_[texture.Id()];
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    const glm::ivec2 size(image.Width(), image.Height());
-    const std::uint8_t* pixels = image.Pixels().empty() ? nullptr : image.Pixels().data();
-    if (std::exchange(copy.size, size) != size) {
-        // Not an sRGB format: a software driver filters those far more slowly than the shader decodes them.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    } else if (pixels) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    }
+    copy.original = texture.Lifetime();
+    copy.version = texture.Version();
+    copy.hasMipMaps = false;
+    return copy;
+}
+
+void ResourceCache::Fill(const Texture& texture, const Texture& image) {
+    TextureCopy& copy = Renew(texture);
+    Store(copy.size, {{image.Width(), image.Height()}, 0, image.Height(), image.Pixels()});
     for (const Texture::Patch& patch : image.TakePatches()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.size.x, patch.size.y, GL_RGBA,
                         GL_UNSIGNED_BYTE, patch.pixels.data());
     }
-    copy.original = texture.Lifetime();
-    copy.version = texture.Version();
-    copy.hasMipMaps = false;
     texture.Uploaded();
+}
+
+void ResourceCache::FillInBands(const Texture& texture) {
+    TextureCopy& copy = Renew(texture);
+    texture.ReadStreamedInBands([&](const Texture::Band& band) { Store(copy.size, band); });
 }
 
 void ResourceCache::Stream(std::span<const Texture* const> wanted, bool wait) {
@@ -120,6 +135,11 @@ void ResourceCache::Stream(std::span<const Texture* const> wanted, bool wait) {
 void ResourceCache::RefillStale(bool wait) {
     for (; !stale_.empty(); stale_.pop_front()) {
         const Texture& texture = *stale_.front();
+        if (wait && !staleRead_.valid()) {
+            // As the frame waits for it anyway, it goes from its file to the GPU in pieces, never whole in memory.
+            if (textures_.contains(texture.Id())) FillInBands(texture);
+            continue;
+        }
         if (!staleRead_.valid()) staleRead_ = ReadInBackground(texture);
         if (!wait && staleRead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         const TexturePtr image = staleRead_.get();

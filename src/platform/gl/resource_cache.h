@@ -59,8 +59,12 @@ private:
         Buffer indices;
     };
 
+    /// Binds the texture's copy and notes it as up to date, for its pixels to follow.
+    TextureCopy& Renew(const Texture& texture);
     /// `image` holds the pixels of `texture`.
     void Fill(const Texture& texture, const Texture& image);
+    /// Reads a streamed texture into its copy.
+    void FillInBands(const Texture& texture);
     void RefillStale(bool wait);
     GLuint SamplerFor(Sampling sampling) const { return samplers_[static_cast<std::size_t>(sampling)]; }
 

@@ -70,7 +70,33 @@ std::span<const Mesh::Cluster> Mesh::Clusters() const {
         for (const glm::vec3& corner : TriangleAt(first)) triangle.bounds.Include(corner);
     }
     Split(triangles, indices_, clusters_);
+    if (vertices_.size() == positions_.size()) NumberInClusterOrder();
     return clusters_;
+}
+
+/// A few clusters in sight are drawn out of a mesh that may span a street. When each one's vertices lie side by
+/// side, a software driver's small vertex cache finds them again instead of shading them once for each corner.
+void Mesh::NumberInClusterOrder() const {
+    constexpr std::uint32_t kUnnumbered = ~0u;
+    std::vector<std::uint32_t> numbers(vertices_.size(), kUnnumbered);
+    std::vector<Vertex> vertices;
+    std::vector<glm::vec3> positions;
+    vertices.reserve(vertices_.size());
+    positions.reserve(positions_.size());
+    for (Cluster& cluster : clusters_) {
+        for (std::uint32_t& index : cluster.indices) {
+            if (numbers[index] == kUnnumbered) {
+                numbers[index] = static_cast<std::uint32_t>(vertices.size());
+                vertices.push_back(vertices_[index]);
+                positions.push_back(positions_[index]);
+            }
+            index = numbers[index];
+        }
+    }
+    // Vertices that no triangle uses are left out.
+    for (std::uint32_t& index : indices_) index = numbers[index];
+    vertices_ = std::move(vertices);
+    positions_ = std::move(positions);
 }
 
 Mesh::Triangle Mesh::TriangleAt(std::size_t firstIndex) const {

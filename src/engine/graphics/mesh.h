@@ -23,7 +23,8 @@ struct Vertex {
 };
 
 /// Triangles, counter-clockwise seen from the front. Never changed once made, but for where its vertices are kept:
-/// the render device that first draws it takes them, and keeps the only copy. Their positions stay here.
+/// the render device that first draws it takes them, and keeps the only copy. Their positions stay here. The first
+/// call to Clusters() may number the vertices afresh, so spans of Positions() and Indices() kept from before it lapse.
 class Mesh : public DeviceResource {
 public:
     using Triangle = std::array<glm::vec3, 3>;
@@ -41,17 +42,19 @@ public:
     std::span<const glm::vec3> Positions() const { return positions_; }
     std::span<const std::uint32_t> Indices() const { return indices_; }
     const Bounds& LocalBounds() const { return bounds_; }
-    /// All its triangles, in pieces that can be culled one by one; worked out when first asked for.
+    /// All its triangles, in pieces that can be culled one by one; worked out when first asked for. Unless the
+    /// device has taken them already, the vertices are then numbered in cluster order.
     std::span<const Cluster> Clusters() const;
     /// Those big enough to hide other things.
     std::span<const Triangle> LargeTriangles() const { return largeTriangles_; }
 
 private:
     Triangle TriangleAt(std::size_t firstIndex) const;
+    void NumberInClusterOrder() const;
 
     mutable std::vector<Vertex> vertices_;
-    std::vector<glm::vec3> positions_;
-    std::vector<std::uint32_t> indices_;
+    mutable std::vector<glm::vec3> positions_;
+    mutable std::vector<std::uint32_t> indices_;
     Bounds bounds_;
     mutable std::vector<Cluster> clusters_;
     std::vector<Triangle> largeTriangles_;

@@ -13,6 +13,12 @@ namespace {
 /// Records written inside other records. Writers nest only value types, so real streams stay far below this;
 /// without a limit a crafted one would overflow the stack.
 constexpr int kMaxDepth = 32;
+/// Objects and library declarations in one stream. A record of plain values is a handful of objects (itself, its
+/// texts, its lists and their arrays), yet each costs far more memory than its few bytes in the stream: without a
+/// limit a stream of tiny records would take many times its own size.
+constexpr int kMaxRecords = 256;
+/// Members of one class. Plain records have a dozen or so; each costs more memory than its two bytes in the stream.
+constexpr std::size_t kMaxMembers = 64;
 /// A member costs at least its name's length byte and its type byte.
 constexpr std::size_t kMinMemberSize = 2;
 
@@ -47,6 +53,7 @@ private:
         for (;;) {
             const auto type = in_.Enum<RecordType>();
             if (type != RecordType::binaryLibrary) return type;
+            CountRecord();
             libraries_.insert(in_.Int32());
             document_.library = in_.String();
         }
@@ -54,6 +61,7 @@ private:
 
     Reference ReadObject(RecordType type, int depth) {
         if (depth > kMaxDepth) throw Error("records are nested too deeply");
+        CountRecord();
         const ObjectId id = in_.Int32();
         if (!document_.objects.emplace(id, ReadBody(type, id, depth)).second) throw Error("an id is used twice");
         return {id};
@@ -90,7 +98,9 @@ private:
 
     const Layout& ReadLayout(ObjectId id, bool isSystem) {
         Class type{.name = in_.String(), .isSystem = isSystem};
-        type.memberNames.resize(in_.Count(kMinMemberSize));
+        const std::size_t memberCount = in_.Count(kMinMemberSize);
+        if (memberCount > kMaxMembers) throw Error("a class has too many members");
+        type.memberNames.resize(memberCount);
         for (std::string& name : type.memberNames) name = in_.String();
         std::vector<BinaryType> memberTypes(type.memberNames.size());
         for (BinaryType& memberType : memberTypes) memberType = in_.Enum<BinaryType>();
@@ -155,6 +165,10 @@ private:
         }
     }
 
+    void CountRecord() {
+        if (++records_ > kMaxRecords) throw Error("a stream holds too many records");
+    }
+
     /// The target may come later in the stream, so it is checked at the end.
     Reference ReadReference() { return references_.emplace_back(Reference{in_.Int32()}); }
 
@@ -163,6 +177,7 @@ private:
     std::set<std::int32_t> libraries_;
     std::map<ObjectId, Layout> layouts_;
     std::vector<Reference> references_;
+    int records_ = 0;
 };
 
 }  // namespace

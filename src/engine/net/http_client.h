@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ public:
 /// The device that fetches `http:`, `https:` and `file:` addresses.
 class HttpClient {
 public:
+    /// A longer body fails the request, so that no server can fill the memory.
+    static constexpr std::size_t kMaxBodyBytes = 8 << 20;
+
     virtual ~HttpClient() = default;
 
     /// The time-out covers the whole download, in real time.

@@ -1,16 +1,22 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <fstream>
+#include <map>
 
 #include "engine/ui/dropdown.h"
 #include "game/core/game_manager.h"
 #include "game/core/serialization/serialization_manager.h"
 #include "game/interface/tutorial_manager.h"
+#include "support/file_bytes.h"
 #include "support/game_probes.h"
+#include "support/log_capture.h"
 
 namespace ember {
 namespace {
 
 using ProgressTest = GameTest;
+using testing::Contains;
+using testing::HasSubstr;
 
 std::vector<int> DishesThatAre(bool MenuItems::*flag) {
     std::vector<int> dishes;
@@ -84,12 +90,27 @@ TEST_F(ProgressTest, IsSavedAtEveryPauseAndQuitAndOnLeavingTheGameScene) {
     expectSavedBy("a quit in the menu", [&] { session.Launch(); });
 }
 
-TEST_F(ProgressTest, ADamagedSaveStartsAfresh) {
+TEST_F(ProgressTest, ADamagedSaveStartsAfreshAndIsKeptAsItWas) {
     session.Prepare(Veteran());
-    std::ofstream(session.DataPath() + "Player.meta") << "damaged";
+    const std::string folder = session.DataPath();
+    const std::string whole = BytesOf(folder + "KitchenData.meta");
+    const std::map<std::string, std::string> damaged = {
+        {"Player.meta", "damaged"},
+        {"KitchenData.meta", whole.substr(0, whole.size() / 2)},
+    };
+    for (const auto& [file, bytes] : damaged) std::ofstream(folder + file, std::ios::binary) << bytes;
+    const LogCapture log;
     Relaunch();
     EXPECT_EQ(Record().cash, 80);
-    EXPECT_EQ(StockOf(ItemId::meat), 9);
+    EXPECT_EQ(StockOf(ItemId::meat), 0);
+
+    App().SetPaused(true);
+    for (const auto& [file, bytes] : damaged) {
+        const std::string kept = folder + file + ".damaged-1";
+        EXPECT_EQ(BytesOf(kept), bytes) << file;
+        EXPECT_THAT(log.lines, Contains(HasSubstr(kept)));
+    }
+    EXPECT_EQ(CashOnDisk(), 80) << "the fresh record is saved in its place";
 }
 
 TEST_F(ProgressTest, StoredSettingsOutOfRangeReadAsTheNearestThatMakesSense) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include "game/core/player_data.h"
 #include "game/core/serialization/serialization_manager.h"
@@ -11,6 +12,7 @@
 #include "game/serialization/foreign_stream.h"
 #include "nrbf/document.h"
 #include "support/engine_test.h"
+#include "support/file_bytes.h"
 #include "support/log_capture.h"
 
 namespace ember {
@@ -44,7 +46,9 @@ const std::vector<std::string_view> kPlayerMembers = {"name",
 
 class SaveFiles : public EngineTest {
 protected:
-    void Put(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+    void Put(const std::string& bytes, const std::string& name = "Player") {
+        std::ofstream(dataFolder.Path() + name + ".meta", std::ios::binary) << bytes;
+    }
 
     template <class Record>
     std::optional<Record> SavedAndLoaded(const Record& record) {
@@ -67,6 +71,34 @@ protected:
                 }
             }
         }
+    }
+
+    /// A file of the bound's size loads, and one a byte bigger is refused and kept aside whole. The record's text
+    /// is grown to weigh just so.
+    template <class Record>
+    void ExpectBound(const std::string& name, const std::function<Record(std::string)>& withText) {
+        const auto ofSize = [&](std::uintmax_t size) {
+            const auto stream = [&](std::size_t length) {
+                return serializer.Serialize(withText(std::string(length, 'x')));
+            };
+            std::size_t length = size - stream(0).size();
+            std::string bytes = stream(length);
+            // The length takes more bytes as it grows, so the first guess can be a few bytes over.
+            while (bytes.size() > size) bytes = stream(--length);
+            return bytes;
+        };
+        const std::uintmax_t bound = kMaxSaveFileBytes<Record>;
+        Put(ofSize(bound), name);
+        EXPECT_TRUE(SerializationManager::Load<Record>(name)) << name;
+
+        const std::string over = ofSize(bound + 1);
+        ASSERT_EQ(over.size(), bound + 1);
+        Put(over, name);
+        log.lines.clear();
+        EXPECT_FALSE(SerializationManager::Load<Record>(name)) << name;
+        const std::string kept = dataFolder.Path() + name + ".meta.damaged-1";
+        EXPECT_THAT(log.lines, ElementsAre("Failed to load Data", "Kept the unreadable file as " + kept));
+        EXPECT_TRUE(BytesOf(kept) == over) << name << " is not kept whole";
     }
 
     const std::string path = dataFolder.Path() + "Player.meta";
@@ -139,10 +171,20 @@ TEST_F(SaveFiles, ReadsRecordsInAnyOrderWithSharedClassesAndNulls) {
     EXPECT_EQ(serializer.Deserialize<KitchenData>(bytes), KitchenData{});
 }
 
-TEST_F(SaveFiles, HostileFilesLoadAsNothingWithOneErrorLine) {
+TEST_F(SaveFiles, HostileFilesLoadAsNothingAndAreKeptAsTheyWere) {
     const auto kitchen = [] { return ForeignStream(1).Library(2, "L").Kitchen(1, 2).Null(); };
     ForeignStream deep = kitchen();
     for (int id = 10; id < 200'000; ++id) deep.Bytes({1}).Ints({id, 1}).Null();
+    // Each of these would read, but makes the reader hold far more than the stream's own size.
+    ForeignStream strings = kitchen().Null();
+    for (int id = 10; id < 1000; ++id) strings.String(id, "");
+    ForeignStream libraries = kitchen().Null();
+    for (int id = 10; id < 1000; ++id) libraries.Library(id, "");
+    std::vector<std::string_view> members = {"buyableItems", "kitchenMenu"};
+    members.resize(100, "");
+    ForeignStream wide = ForeignStream(1).Library(2, "L").Class(5, 1, "KitchenData", members);
+    wide.Bytes(std::vector(members.size(), 1)).Ints({2});  // All strings, and all null.
+    for (std::size_t member = 0; member < members.size(); ++member) wide.Null();
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
         {"another kind of record", serializer.Serialize(kPlayer)},
@@ -159,18 +201,44 @@ TEST_F(SaveFiles, HostileFilesLoadAsNothingWithOneErrorLine) {
         {"huge string", kitchen().Bytes({6}).Ints({3}).Bytes({255, 255, 255, 255, 7}).End()},
         {"not UTF-8", kitchen().Null().String(3, "\xC0\xAF").End()},
         {"endless nesting", deep.Null().End()},
+        {"a thousand records", strings.End()},
+        {"a thousand libraries", libraries.End()},
+        {"a hundred members", wide.End()},
     };
     EXPECT_FALSE(SerializationManager::Load<KitchenData>("Player"));
     EXPECT_THAT(log.lines, ElementsAre()) << "a missing file is no error";
     Put(kitchen().Null().End());
     ASSERT_TRUE(SerializationManager::Load<KitchenData>("Player"));
+    ASSERT_TRUE(std::filesystem::exists(path)) << "a good file stays";
 
+    // Each is kept under a number of its own, so that none is written over, by the next save or the next damage.
+    int number = 0;
     for (const auto& [what, bytes] : cases) {
         log.lines.clear();
         Put(bytes);
         EXPECT_FALSE(SerializationManager::Load<KitchenData>("Player")) << what;
-        EXPECT_THAT(log.lines, ElementsAre("Failed to load Data")) << what;
+        const std::string kept = fmt::format("{}.damaged-{}", path, ++number);
+        EXPECT_THAT(log.lines, ElementsAre("Failed to load Data", "Kept the unreadable file as " + kept)) << what;
+        EXPECT_FALSE(std::filesystem::exists(path)) << what;
     }
+    number = 0;
+    for (const auto& [what, bytes] : cases) {
+        EXPECT_TRUE(BytesOf(fmt::format("{}.damaged-{}", path, ++number)) == bytes) << what << " is not kept whole";
+    }
+}
+
+TEST_F(SaveFiles, EachFileMayWeighWhatItsRecordCanNeedAndNoMore) {
+    ExpectBound<PlayerData>("Player", [](std::string text) { return PlayerData{.name = std::move(text)}; });
+    ExpectBound<KitchenData>("KitchenData",
+                             [](std::string text) { return KitchenData{.buyableItems = std::move(text)}; });
+    ExpectBound<std::string>("Localization", [](std::string text) { return text; });
+    EXPECT_LE(serializer.Serialize(std::string(HttpClient::kMaxBodyBytes, 'x')).size(), kMaxSaveFileBytes<std::string>)
+        << "the largest download must fit in its cache";
+
+    // A terabyte that were read would not fit in memory.
+    Put("");
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 40);
+    EXPECT_FALSE(SerializationManager::Load<PlayerData>("Player"));
 }
 
 TEST_F(SaveFiles, SurvivesEveryCutAndFlippedByte) {

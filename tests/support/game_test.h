@@ -13,10 +13,13 @@
 
 namespace ember {
 
-/// The real game on an empty data folder, and a scripted player who declines adverts.
+/// The real game on a data folder of its own, empty until a test writes to it, and a scripted player who declines
+/// adverts.
 class GameTest : public testing::Test {
 protected:
-    /// Goes through the menu into the game scene, where the player stands at home.
+    /// Writes the saves and settings of a player who has chosen a language and seen the intro, with what `saved`
+    /// holds (by default a new player's record, an empty kitchen and a finished tutorial), then goes through the menu
+    /// into the game scene, where the player stands at home.
     void StartGame(const SavedGame& saved = {}) {
         session.Prepare(saved);
         Relaunch();

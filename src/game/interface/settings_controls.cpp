@@ -1,6 +1,7 @@
 #include "game/interface/settings_controls.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "engine/application.h"
 #include "engine/ui/dropdown.h"
@@ -46,8 +47,8 @@ void SettingsControls::ShowLanguagesLoading(bool loading) {
 
 void SettingsControls::FillLanguages() {
     LocalizationManager& localization = *LocalizationManager::instance;
-    const int stored = Setting::language.Get();
-    selectedLanguageIndex = stored < std::ssize(localization.languages) ? stored : 0;
+    // A table with fewer columns than the one the language was picked from shows the nearest, its last.
+    selectedLanguageIndex = std::min(Setting::language.Get(), static_cast<int>(localization.languages.size()) - 1);
     ShowLanguagesLoading(false);
     availableLanguages->SetOptions(localization.languages);
     availableLanguages->SetValue(selectedLanguageIndex);

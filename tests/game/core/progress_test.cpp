@@ -124,7 +124,8 @@ TEST_F(ProgressTest, StoredSettingsOutOfRangeReadAsTheNearestThatMakesSense) {
         EXPECT_EQ(Ui().soundBtn->sprite, Ui().soundBtnSprites[stored > 0]);
         EXPECT_EQ(Ui().musicBtn->sprite, Ui().musicBtnSprites[stored > 0]);
         EXPECT_EQ(TimesPlayed("music"), stored > 0);
-        EXPECT_EQ(Ui().availableLanguages->Value(), 0);
+        const int lastLanguage = static_cast<int>(Ui().availableLanguages->Options().size()) - 1;
+        EXPECT_EQ(Ui().availableLanguages->Value(), stored > 0 ? lastLanguage : 0);
         EXPECT_EQ(TutorialManager::instance->instructionCounter, stored > 0 ? TutorialStep::count - 1 : 0);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/slider.h"
 #include "game/core/settings.h"
+#include "game/localization/localization_manager.h"
 #include "scenes/hud/hud_test.h"
 #include "support/touch_screen.h"
 
@@ -62,10 +63,13 @@ TEST_F(PauseTest, SettingsActAtOnceAndComeBackAfterARelaunch) {
     EXPECT_EQ(TextOf(*Ui().instructionPanelText), translated);
 }
 
-TEST_F(PauseTest, AStoredLanguagePastTheTableShowsTheFirstAndIsKept) {
+TEST_F(PauseTest, AStoredLanguagePastTheTableShowsTheLastAndIsKept) {
     StartGame({.language = 50});
     OpenSettings();
-    EXPECT_EQ(Ui().availableLanguages->caption->Text(), "English");
+    const LocalizationManager& localization = *LocalizationManager::instance;
+    const int last = static_cast<int>(localization.languages.size()) - 1;
+    EXPECT_EQ(Ui().availableLanguages->Value(), last);
+    EXPECT_EQ(localization.curSelectedLanguage, last);
     EXPECT_EQ(Setting::language.Get(), 50);
 }
 

@@ -1,9 +1,16 @@
+#include <algorithm>
+#include <ostream>
 #include <utility>
 
+#include "engine/physics/collider.h"
 #include "game/business/recipes/receipy_manager.h"
+#include "game/core/environment_manager.h"
 #include "game/core/game_manager.h"
 #include "game/kitchen/items/box.h"
+#include "game/kitchen/items/grilled_item.h"
+#include "game/kitchen/items/tray.h"
 #include "game/kitchen/spots/indicator.h"
+#include "playtest/cook.h"
 #include "support/game_probes.h"
 
 namespace ember {
@@ -112,6 +119,127 @@ TEST_F(RecipesTest, FinishingTheDishEndsItsRecipeOnceWhicheverStepsWereLeftOut) 
     EXPECT_FALSE(Ui().repicieCompletedPanel->IsShown());
     EXPECT_TRUE(TakeCompletedSteps(Dish::coffee).empty());
 }
+
+/// A way in which the kitchen is built anew within one run, and all that the player made in it is gone.
+struct Reload {
+    const char* name;
+    void (*reload)(Player& player);
+};
+
+void PrintTo(const Reload& reload, std::ostream* out) {
+    *out << reload.name;
+}
+
+void RestartFromThePause(Player& player) {
+    player.Press("Pause");
+    player.Press("Restart");
+    WaitForGame(player);
+}
+
+void PlayOnToTheNextDay(Player& player) {
+    OpenStall(player);
+    EnvironmentManager::instance->gameTimer = 0.1f;  // Seconds left of the day.
+    player.Wait(0.5f);
+    GoHome(player);
+    player.Press("Replay");
+    WaitForGame(player);
+}
+
+/// A player who has learnt the salad, never the kebab, and has meat for one in the kitchen.
+class InterruptedKebabTest : public GameTest, public testing::WithParamInterface<Reload> {
+protected:
+    static constexpr float kStepPatience = 6;    ///< Seconds for the line to move on once a step is done.
+    static constexpr float kGrillPatience = 60;  ///< Seconds for the kebab to cook.
+
+    void SetUp() override {
+        StartGame({.player = {.playerLevel = 1, .menuItems = {Dish::salad}}, .kitchen = {R"({"1":1})", {Dish::salad}}});
+    }
+
+    static const std::vector<ReceipyStep>& Steps() {
+        return GameManager::instance->menuItems[Dish::kebab].receipySteps;
+    }
+
+    int StepOnTheLine() const {
+        const std::string line = Objective();
+        const auto step = std::ranges::find(Steps(), line, &ReceipyStep::stepHeading);
+        player.Require(step != Steps().end(), "a step of the kebab on the objective line, not \"" + line + '"');
+        return static_cast<int>(step - Steps().begin());
+    }
+
+    /// Does what the objective line asks and nothing else, until it asks for `until` or the kebab is done.
+    void FollowTheLine(int until = KebabStep::count) {
+        while (!Ui().repicieCompletedPanel->IsShown()) {
+            const int step = StepOnTheLine();
+            if (step == until) return;
+            const std::string& asked = Steps()[step].stepHeading;
+            const Player::Goal goal(player, "do as the objective line says: " + asked);
+            Do(step);
+            player.WaitUntil([&] { return Objective() != asked; }, kStepPatience, "the line to move on");
+        }
+    }
+
+    /// What a player makes of the step's heading, with the kitchen's spots showing where each thing goes.
+    void Do(int step) {
+        using namespace KebabStep;
+        GrilledItem& skewer = player.Find("kebab_skewer_0").Get<GrilledItem>();
+        switch (step) {
+            case takeMeat:
+                if (StockOf(ItemId::meat) == 0) Buy(player, {ItemId::meat});
+                BringBoxHome(player);
+                return FetchFromBox(player, ItemId::meat);
+            case meatOnMincer: return PutDown();
+            case bowlAtMincer:
+            case bowlToCounter: return Carry(player.Find("kebab_bowl"));
+            case mince: {
+                const SceneObject& mincer = player.Find("mincer");
+                player.Tap(mincer);
+                return player.WaitUntil([&] { return mincer.Get<Collider>().IsLive(); }, kStepPatience, "the mince");
+            }
+            case salt: player.Tap("salt"); return player.Tap("kebab_bowl");
+            case buyCoal: return Buy(player, {ItemId::coal});
+            case bringBox: return BringBoxHome(player);
+            case lightCoals: FetchFromBox(player, ItemId::coal); return PutDown();
+            case skewerToBowl: return Carry(skewer.Object());
+            case skewerOnGrill:
+                player.WaitUntil([&] { return skewer.IsHeld() && skewer.IsReady(); }, kStepPatience, "the skewer");
+                return PutDown();
+            case tray: return Carry(Kitchen().activeTray->trayRef->Object());
+            case plateOnTray: return Carry(player.Find("kebab_plate_0"));
+            case kebabOnPlate:
+                player.WaitUntil([&] { return skewer.isKebabCooked; }, kGrillPatience, "the kebab to cook");
+                return Carry(skewer.Object());
+        }
+    }
+
+    /// On the spot that came up when it was taken.
+    void PutDown() {
+        player.Require(player.Held(), "something in the hand");
+        player.Tap(player.Held()->CurrentSpot().Object());
+    }
+
+    void Carry(const SceneObject& item) {
+        player.Tap(item);
+        PutDown();
+    }
+};
+
+TEST_P(InterruptedKebabTest, IsGuidedFromTheStartAgainAndCanBeFinishedByTheLineAlone) {
+    ChooseDish(player, Dish::kebab);
+    FollowTheLine(KebabStep::bowlToCounter);  // The mince is in its bowl.
+
+    GetParam().reload(player);
+    EXPECT_EQ(ReceipyManager::instance->currentReceipyIndex, Dish::none);
+    ChooseDish(player, Dish::kebab);
+    EXPECT_EQ(StepOnTheLine(), KebabStep::takeMeat);
+    FollowTheLine();
+    player.ClearTheView();
+    EXPECT_EQ(Kitchen().kitchenData.kitchenMenu, (std::vector<int>{Dish::salad, Dish::kebab}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reloads, InterruptedKebabTest,
+                         testing::Values(Reload{"RestartFromThePause", RestartFromThePause},
+                                         Reload{"PlayOnToTheNextDay", PlayOnToTheNextDay}),
+                         [](const testing::TestParamInfo<Reload>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace ember

@@ -42,6 +42,16 @@ MenuItems& DishAt(int index) {
 
 }  // namespace
 
+void ReceipyManager::OnCreate() {
+    instance = this;
+    // What the steps of an unfinished first cooking made, such as the mince in its bowl, went with the last game scene,
+    // so those steps are asked for again, as after a relaunch. A dish cooked once ignores reports: it keeps its marks.
+    for (MenuItems& dish : GameManager::instance->menuItems) {
+        if (dish.isCookedFirstTime) continue;
+        for (ReceipyStep& step : dish.receipySteps) step.isCompleted = false;
+    }
+}
+
 bool ReceipyManager::IsTrayPlaced() {
     return KitchenInventory::instance->isTrayPlaced;
 }

@@ -30,7 +30,7 @@ public:
     static bool IsBoxPlaced();
 
 private:
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
 
     int StepCount() const;
     void GetNextStep();

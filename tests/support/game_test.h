@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "engine/scene/scene.h"
+#include "game/ads_mediation/ads_mediation_manager.h"
 #include "game/core/ids.h"
 #include "playtest/errands.h"
 #include "playtest/player.h"
@@ -28,6 +30,17 @@ protected:
     void Relaunch() {
         LaunchToMenu(player);
         PressPlay(player);
+    }
+
+    /// Does something with the adverts' cool-down over, and tells whether that brought an advert.
+    bool BringsAdvert(const std::function<void()>& act) {
+        player.Wait(0.5f);  // The next advert loads.
+        float& coolDown = AdsMediationManager::instance->interAdDelayTimer;
+        coolDown = 0;
+        act();
+        const bool brought = coolDown > 0;
+        AdsMediationManager::instance->ResetInterstitialTimer();
+        return brought;
     }
 
     /// How often an analytics event of this name has been sent.

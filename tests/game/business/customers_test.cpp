@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "engine/animation/animator.h"
@@ -110,15 +111,18 @@ TEST_F(CustomersTest, AGuestWhoGetsUpLeavesAloneTheRatingThatThePlayerIsReading)
 
 TEST_F(CustomersTest, TheLevelLimitsTheirNumberTheirPaceAndTheSizeOfTheirOrders) {
     Open({Dish::bread});
+    // The pace follows a level's fraction too; the number and the order sizes only its whole part.
     const struct {
-        int level, dishesOnMenu, mostCustomers;
+        float level;
+        int dishesOnMenu, mostCustomers;
         float shortestDelay;
         std::set<std::size_t> orderSizes;
-    } cases[] = {{0, 7, 1, 60, {1}},       {1, 2, 2, 50, {1}}, {1, 7, 2, 50, {1, 2}},      {2, 3, 3, 40, {1, 2}},
-                 {2, 7, 3, 40, {1, 2, 3}}, {3, 1, 4, 30, {1}}, {9, 7, 4, 30, {1, 2, 3, 4}}};
+    } cases[] = {{0, 7, 1, 60, {1}},          {0.5f, 7, 1, 55, {1}}, {1, 2, 2, 50, {1}},
+                 {1, 7, 2, 50, {1, 2}},       {2, 3, 3, 40, {1, 2}}, {2, 7, 3, 40, {1, 2, 3}},
+                 {2.5f, 7, 3, 35, {1, 2, 3}}, {3, 1, 4, 30, {1}},    {9, 7, 4, 30, {1, 2, 3, 4}}};
     for (const auto& [level, dishesOnMenu, mostCustomers, shortestDelay, orderSizes] : cases) {
         SCOPED_TRACE(testing::Message() << "level " << level << ", dishes " << dishesOnMenu);
-        Record().playerLevel = static_cast<float>(level);
+        Record().playerLevel = level;
         Manager().OnUpdatePlayerLevel();
         Kitchen().kitchenData.kitchenMenu = {3, 0, 6, 1, 5, 2, 4};
         Kitchen().kitchenData.kitchenMenu.resize(dishesOnMenu);
@@ -195,6 +199,69 @@ TEST_F(CustomersTest, RateTheFoodAndTheWait) {
         EXPECT_TRUE(comments.contains(CashAt(table).ratingComent)) << CashAt(table).ratingComent;
         ++table;
     }
+}
+
+TEST_F(CustomersTest, TheWaitRatesHigherOnlyAboveThirtyAndAboveTenPercentLeft) {
+    Open({Dish::bread}, 3);
+    const struct {
+        float share;  ///< Of the waiting time, left at the delivery.
+        bool isJustAbove;
+        int wait;
+    } cases[] = {{0.3f, true, 2}, {0.3f, false, 1}, {0.1f, true, 1}, {0.1f, false, 0}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) CallCustomer();
+    int table = 0;
+    for (const auto& [share, isJustAbove, wait] : cases) {
+        SCOPED_TRACE(testing::Message() << (isJustAbove ? "just above " : "at ") << share);
+        Customer& guest = AwaitOrder(table);
+        const float threshold = share * guest.totalTime;
+        guest.orderTime = isJustAbove ? std::nextafter(threshold, guest.totalTime) : threshold;
+        ASSERT_TRUE(Deliver(guest, {{Dish::bread, 0}}));
+        EXPECT_EQ(CashAt(table++).orderRating, wait + 1) << "bread itself rates 0";
+    }
+}
+
+TEST_F(CustomersTest, AHappyGuestEatsForSixteenToNineteenSeconds) {
+    Open({Dish::bread}, 3);
+    constexpr int kTables = 4;
+    constexpr float kBesideTheMeal = 4.5f;  ///< Seconds of smiling before it and of sitting on after it.
+    std::set<int> meals;
+    for (int round = 0; round < 8; ++round, ClearTables()) {
+        for (int table = 0; table < kTables; ++table) CallCustomer();
+        std::vector<Customer*> eating;
+        for (int table = 0; table < kTables; ++table) eating.push_back(&AwaitOrder(table));
+        for (Customer* guest : eating) ASSERT_TRUE(Deliver(*guest, {{Dish::bread, 0}}));
+        const double served = App().Time().GameTime();
+        const auto getUp = [&](const Customer* guest) {
+            if (guest->status != CustomerStatus::movingOut) return false;
+            meals.insert(static_cast<int>(std::lround(App().Time().GameTime() - served - kBesideTheMeal)));
+            return true;
+        };
+        const auto allUp = [&] {
+            std::erase_if(eating, getUp);
+            return eating.empty();
+        };
+        player.WaitUntil(allUp, 25, "all to get up");
+    }
+    EXPECT_EQ(meals, (std::set{16, 17, 18, 19}));
+}
+
+TEST_F(CustomersTest, TheFirstCustomerOfASceneLoadComesByTheFirstSpawnPointWhateverTheSeed) {
+    const auto spawnPointOf = [](const Customer& guest) {
+        const auto& points = Manager().customerSpawnPoints;
+        const auto distance = [&](const Ref<SceneObject>& point) {
+            return glm::distance(point->Position(), guest.Object().Position());
+        };
+        return std::ranges::min_element(points, {}, distance) - points.begin();
+    };
+    std::set<std::ptrdiff_t> firsts, seconds;
+    for (int launch = 0; launch < 6; ++launch) {  // Each launch has a seed of its own.
+        session.Quit();
+        Open({Dish::bread}, 1);
+        firsts.insert(spawnPointOf(CallCustomer()));
+        seconds.insert(spawnPointOf(CallCustomer()));
+    }
+    EXPECT_EQ(firsts, std::set<std::ptrdiff_t>{0});
+    EXPECT_EQ(seconds.size(), Manager().customerSpawnPoints.size()) << "the later ones come by any";
 }
 
 TEST_F(CustomersTest, AWrongOrderStaysInTheHandAndIsNotPaidFor) {

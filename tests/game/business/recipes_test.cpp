@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/business/recipes/receipy_manager.h"
+#include "game/business/recipes/recipe_steps.h"
 #include "game/core/environment_manager.h"
 #include "game/core/game_manager.h"
 #include "game/kitchen/items/box.h"
@@ -100,6 +101,25 @@ TEST_F(RecipesTest, TheObjectiveFollowsTheStepsAndPassesThoseDoneEarly) {
     player.Tap(player.Held()->CurrentSpot().Object());
     EXPECT_EQ(Objective(), Heading(Dish::bread, containerOnTray));
     EXPECT_EQ(TakeCompletedSteps(Dish::juice), std::vector<int>{buy});
+}
+
+TEST_F(RecipesTest, TheButchersKnifeReportsItsStepEvenToAHandTooFullToTakeIt) {
+    auto& cleaver = player.Find("butcher_knife").Get<InteractableObjects>();
+    player.Tap("tray_0");
+    const struct {
+        int followed;
+        std::vector<int> tikka, chops;
+    } cases[] = {
+        {Dish::tikka, {TikkaStep::takeKnife}, {}}, {Dish::chops, {}, {ChopsStep::takeKnife}}, {Dish::kebab, {}, {}}};
+    for (const auto& [followed, tikka, chops] : cases) {
+        SCOPED_TRACE(DishAt(followed).itemName);
+        Recipes().SetCurrentReceipy(followed);
+        Ui().instructionsText->UpdateText("");
+        cleaver.OnInteract();
+        EXPECT_EQ(Message(), "ITEM ALREADY PICKED");
+        EXPECT_EQ(TakeCompletedSteps(Dish::tikka), tikka);
+        EXPECT_EQ(TakeCompletedSteps(Dish::chops), chops);
+    }
 }
 
 TEST_F(RecipesTest, FinishingTheDishEndsItsRecipeOnceWhicheverStepsWereLeftOut) {

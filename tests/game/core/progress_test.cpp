@@ -48,6 +48,44 @@ TEST_F(ProgressTest, EachLevelNeedsItsPointsAndOffersItsDish) {
     EXPECT_EQ(manager.nextLevelVal, 315);
 }
 
+TEST_F(ProgressTest, AnAdvertIsAskedForAsTheRecordLoadsAtEveryLevelUpAndOnEveryReturnToTheMenu) {
+    player.acceptsAdverts = true;
+    StartGame();
+    const auto earn = [](int pointsBeyondTheLevel) {
+        return [pointsBeyondTheLevel] {
+            Record().responsibilityPoints = PlayerDataManager::instance->nextLevelVal + pointsBeyondTheLevel;
+            PlayerDataManager::instance->UpdatePlayerLevel();
+        };
+    };
+    const auto goBackToTheMenu = [&] {
+        Ui().OnPressHome();
+        player.Wait(0.1f);
+    };
+    // As at a launch, but late enough for an advert to be ready.
+    const auto loadTheRecord = [&] {
+        PlayerDataManager::instance->Object().Destroy();
+        player.Step();
+        App().GetScene().AddObject("PlayerDataManager").Add<PlayerDataManager>();
+        player.Step();
+    };
+    const struct {
+        const char* moment;
+        std::function<void()> act;
+        bool asksForOne;
+    } cases[] = {
+        {"a point short of the next level", earn(-1), false},
+        {"the next level", earn(0), true},
+        {"the way back to the menu", goBackToTheMenu, true},
+        {"the record's loading", loadTheRecord, true},
+    };
+    for (int trip = 0; trip < 2; ++trip, PressPlay(player)) {
+        for (const auto& [moment, act, asksForOne] : cases) {
+            EXPECT_EQ(BringsAdvert(act), asksForOne) << moment << " on trip " << trip;
+        }
+    }
+    EXPECT_EQ(Record().playerLevel, 2);
+}
+
 TEST_F(ProgressTest, AfterAQuitEverythingIsAsItWas) {
     StartGame(
         {.player = {

@@ -1,6 +1,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "game/kitchen/delivered_item_prop.h"
+#include "game/kitchen/items/coal.h"
 #include "game/kitchen/items/grilled_meats.h"
 #include "game/kitchen/items/plates.h"
 #include "game/kitchen/kitchen_test.h"
@@ -73,6 +74,16 @@ TEST_F(Grill, ASkewerIsOfferedASpotOnlyWhenTheKitchenIsReadyForIt) {
     PutDown();
     EXPECT_EQ(DishesOnTray(), std::vector<int>{Dish::kebab});
     EXPECT_EQ(Tap("kebab_skewer_1"), "Kebab Plate Not Available!") << "one dish of a kind to a tray";
+}
+
+TEST_F(Grill, IsLitTwoSecondsAfterTheCoalGoesOn) {
+    Take("coal_bag");
+    PutDown(1.95f);
+    EXPECT_TRUE(Get<Coal>("coal_bag").openCoals->IsShown());
+    EXPECT_FALSE(Kitchen().isCoalFired);
+    player.Wait(0.1f);
+    EXPECT_TRUE(Kitchen().isCoalFired);
+    EXPECT_FALSE(IsShown("coal_bag"));
 }
 
 TEST_F(Grill, MeatIsLostIfItsPlateIsTakenAway) {

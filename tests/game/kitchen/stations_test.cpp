@@ -137,6 +137,32 @@ TEST_F(Stations, BowlsRefuseWhatDoesNotBelongInThem) {
     EXPECT_EQ(StockOf(ItemId::yogurt), 9);
 }
 
+TEST_F(Stations, ALiquidReachesItsBowlWhenPouredAndIsGoneASecondLater) {
+    FillAtBoard("chicken_pieces", "tikka_bowl", "chicken_board");
+    FillAtBoard("raw_chop", "chops_bowl", "mutton_board");
+    const auto& tikka = Get<Bowl2>("tikka_bowl");
+    const auto& chops = Get<Bowl3>("chops_bowl");
+    const struct {
+        const char* liquid;
+        const char* bowl;
+        const bool& isIn;
+    } cases[] = {{"yogurt", "tikka_bowl", tikka.isYougurtMixed},
+                 {"vinegar", "chops_bowl", chops.isVinegarMixed},
+                 {"bbq_sauce", "chops_bowl", chops.isBbqMixed}};
+    for (const auto& [liquid, bowl, isIn] : cases) {
+        SCOPED_TRACE(liquid);
+        Take(liquid);
+        Tap(bowl, 1.45f);
+        EXPECT_FALSE(isIn);
+        player.Wait(0.1f);
+        EXPECT_TRUE(isIn);
+        player.Wait(0.9f);
+        EXPECT_TRUE(IsShown(liquid));
+        player.Wait(0.1f);
+        EXPECT_FALSE(IsShown(liquid));
+    }
+}
+
 TEST_F(Stations, ABowlThatIsLiftedWhileItMixesKeepsItsChops) {
     FillAtBoard("raw_chop", "chops_bowl", "mutton_board");
     Season("chops_bowl", {"vinegar", "bbq_sauce", "salt", "turmeric", "black_pepper"});

@@ -4,7 +4,6 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "game/ads_mediation/ads_mediation_manager.h"
 #include "game/core/player_data_manager.h"
 #include "game/interface/ui_controller.h"
 #include "game/localization/localize_text.h"
@@ -21,13 +20,7 @@ protected:
 
     /// Presses a button with the adverts' cool-down over, and tells whether that brought one.
     bool PressBringsAdvert(std::string_view button) {
-        player.Wait(0.5f);  // The next advert loads.
-        float& coolDown = AdsMediationManager::instance->interAdDelayTimer;
-        coolDown = 0;
-        player.Press(button);
-        const bool brought = coolDown > 0;
-        AdsMediationManager::instance->ResetInterstitialTimer();
-        return brought;
+        return BringsAdvert([&] { player.Press(button); });
     }
 };
 

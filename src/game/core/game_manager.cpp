@@ -34,11 +34,12 @@ void GameManager::UpdateMenuItems() {
     }
 }
 
-void GameManager::EnableLoadingScreen(bool enable) {
+void GameManager::EnableLoadingScreen(bool enable, Loading reason) {
+    loadingFor_.set(static_cast<std::size_t>(reason), enable);
     loadingPanel->sprite = App().Rng().Pick(loadingImages);
     loadingIns->UpdateText(App().Rng().Pick(gameTips));
-    loadingPanel->Object().SetActive(enable);
-    Object().Get<Canvas>().SetEnabled(enable);
+    loadingPanel->Object().SetActive(loadingFor_.any());
+    Object().Get<Canvas>().SetEnabled(loadingFor_.any());
 }
 
 }  // namespace ember

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bitset>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,13 @@ namespace ember {
 class Analytics;
 class Image;
 class LocalizeText;
+
+/// What the loading screen is up for. It stays up while it is up for anything.
+enum class Loading : std::uint8_t {
+    scene,   ///< The game scene is coming up, or the menu waits for the list of languages.
+    labels,  ///< The labels are taking another language.
+    count,
+};
 
 /// Holds, for the whole run, the item catalogue, the dish list and the loading screen, whose canvas is on its object.
 class GameManager final : public Component {
@@ -34,13 +43,17 @@ public:
     const GameItems* GetItem(int id) const;
     /// Unlocks the dishes that the player's level allows.
     void UpdateMenuItems();
-    /// Shows or hides the loading screen, with a fresh picture and tip.
-    void EnableLoadingScreen(bool enable);
+    /// Shows or hides the loading screen for a scene, with a fresh picture and tip.
+    void EnableLoadingScreen(bool enable) { EnableLoadingScreen(enable, Loading::scene); }
+    /// For one reason among others, so that labels refreshed while the game scene comes up leave it covered until it
+    /// is ready.
+    void EnableLoadingScreen(bool enable, Loading reason);
 
 private:
     void OnCreate() override;
 
     Analytics& analytics_;
+    std::bitset<static_cast<std::size_t>(Loading::count)> loadingFor_;
 };
 
 }  // namespace ember

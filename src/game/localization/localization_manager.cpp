@@ -84,7 +84,7 @@ void LocalizationManager::OnUpdateLocalization(int language, bool sceneUpdated) 
 
 Routine LocalizationManager::RefreshLabels() {
     isUpdatingTexts = true;
-    GameManager::instance->EnableLoadingScreen(true);
+    GameManager::instance->EnableLoadingScreen(true, Loading::labels);
     // Labels come and go between batches, so the place is kept as an id.
     std::int64_t lastId = 0;
     for (int count = 1;; ++count) {
@@ -94,7 +94,7 @@ Routine LocalizationManager::RefreshLabels() {
         if (next->second) next->second();
         if (count % kLabelsPerFrame == 0) co_await NextFrame();
     }
-    GameManager::instance->EnableLoadingScreen(false);
+    GameManager::instance->EnableLoadingScreen(false, Loading::labels);
     isUpdatingTexts = false;
 }
 

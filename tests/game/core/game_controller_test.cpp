@@ -27,7 +27,12 @@ TEST_F(GameControllerTest, BringsTheSceneUpBehindTheLoadingScreen) {
     EXPECT_TRUE(Setting::gameClosed.IsOn());
     EXPECT_FALSE(PlayerInteraction::instance->gameStarted);
 
-    for (int frame = 0; frame < 4; ++frame) player.Step();
+    // Until the last step of the start-up lifts it, whatever else shows and hides it meanwhile.
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(loadingScreen.IsShown()) << "lifted early, in frame " << frame;
+        player.Step();
+    }
+    player.Step();
     EXPECT_TRUE(PlayerInteraction::instance->gameStarted);
     EXPECT_FALSE(loadingScreen.IsShown());
     EXPECT_FALSE(Setting::gameClosed.IsOn());

@@ -9,9 +9,11 @@
 namespace ember {
 namespace {
 
-constexpr float kInward = 95;  ///< Degrees.
-constexpr float kOutward = -100;
-constexpr float kAlongTheFence = 160;  ///< Out of the way of customers, whose paths take no account of the gate.
+/// Degrees: back against the wall, out of the way of whoever walks through. Paths take no account of doors, and one
+/// that stood across the room would stop a player who came along the wall.
+constexpr float kInward = 165;
+constexpr float kOutward = -165;
+constexpr float kAlongTheFence = 160;  ///< Likewise out of the way of customers.
 constexpr float kDoorSpeed = 5;
 constexpr float kGateSpeed = 2.5f;  ///< Any faster, and it shuts on a customer's heels.
 constexpr float kShutterRolledUp = 0.06f;

@@ -29,9 +29,9 @@ TEST_F(DoorsTest, EachSwingsOpenForThePlayerAndShutsBehindThem) {
         const char* door;
         const char* doorstep;
         float swing;
-    } route[] = {{"home_door", "home_doorstep", 95},       {"butcher_door", "butcher_doorstep", 95},
-                 {"grocery_door", "grocery_doorstep", 95}, {"stall_door", "stall_doorstep", -100},
-                 {"veggie_door", "veggie_doorstep", 95},   {"stall_gate", "gate_doorstep", 160}};
+    } route[] = {{"home_door", "home_doorstep", 165},       {"butcher_door", "butcher_doorstep", 165},
+                 {"grocery_door", "grocery_doorstep", 165}, {"stall_door", "stall_doorstep", -165},
+                 {"veggie_door", "veggie_doorstep", 165},   {"stall_gate", "gate_doorstep", 160}};
     StartGame(Veteran());
     const char* previous = "stall_gate";
     for (const auto& [door, doorstep, swing] : route) {

@@ -48,7 +48,8 @@ void SettingsControls::ShowLanguagesLoading(bool loading) {
 void SettingsControls::FillLanguages() {
     LocalizationManager& localization = *LocalizationManager::instance;
     // A table with fewer columns than the one the language was picked from shows the nearest, its last.
-    selectedLanguageIndex = std::min(Setting::language.Get(), static_cast<int>(localization.languages.size()) - 1);
+    const int lastLanguage = std::max(0, static_cast<int>(localization.languages.size()) - 1);
+    selectedLanguageIndex = std::min(Setting::language.Get(), lastLanguage);
     ShowLanguagesLoading(false);
     availableLanguages->SetOptions(localization.languages);
     availableLanguages->SetValue(selectedLanguageIndex);

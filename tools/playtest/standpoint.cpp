@@ -24,14 +24,6 @@ constexpr float kNearestStand = 0.4f;  ///< From nearer, the view cannot be lowe
 constexpr float kEyeWobble = 0.03f;
 
 constexpr int kDirections = 16;
-/// The points of a box that are tried, as fractions of its size from its middle.
-constexpr Vec3 kBoxPoints[] = {
-    {0, 0, 0},        {0, 0.4f, 0},         {0.4f, 0.3f, 0},       {-0.4f, 0.3f, 0},      {0, 0.3f, 0.4f},
-    {0, 0.3f, -0.4f}, {0.45f, 0.3f, 0.45f}, {-0.45f, 0.3f, 0.45f}, {0.45f, 0.3f, -0.45f}, {-0.45f, 0.3f, -0.45f}};
-
-Vec3 PointOf(const BoxCollider& box, Vec3 fraction) {
-    return box.Object().WorldMatrix() * Vec4(box.Center() + fraction * box.Size(), 1);
-}
 
 bool Sees(Vec3 eye, Vec3 point, const SceneObject& target) {
     const PlayerInteraction& aim = *PlayerInteraction::instance;
@@ -52,8 +44,8 @@ float WalkingDistance(Vec3 from, Vec3 to) {
 
 std::optional<Vec3> FindAimPoint(Vec3 eye, const SceneObject& target) {
     const auto& box = target.Get<BoxCollider>();
-    for (const Vec3 fraction : kBoxPoints) {
-        const Vec3 point = PointOf(box, fraction);
+    for (const Vec3 fraction : PlayerInteraction::kAimPoints) {
+        const Vec3 point = PlayerInteraction::AimPoint(box, fraction);
         if (glm::length((point - eye) * Vec3(1, 0, 1)) < kNearestStand) continue;
         if (Sees(eye, point, target) && Sees(eye + kUp * kEyeWobble, point, target) &&
             Sees(eye - kUp * kEyeWobble, point, target))
@@ -81,30 +73,6 @@ std::optional<Standpoint> FindStandpoint(Vec3 feet, const SceneObject& target) {
         if (best) return best;
     }
     return std::nullopt;
-}
-
-bool IsWithinReach(const SceneObject& target) {
-    constexpr float kGridStep = 0.2f;
-    const GameController& game = *GameController::instance;
-    const float reach = PlayerInteraction::instance->envInteractionDistance;
-    const auto& box = target.Get<BoxCollider>();
-    for (float x = -reach; x < reach; x += kGridStep) {
-        for (float z = -reach; z < reach; z += kGridStep) {
-            const auto floor =
-                App().Navigation().Mesh()->NearestPoint(box.WorldCenter() * Vec3(1, 0, 1) + Vec3(x, 0, z));
-            if (!floor) continue;
-            const Vec3 eye = *floor + game.MainCamera->LocalPosition();
-            const auto seesCarried = [&](Vec3 fraction) {
-                const auto hit = App().Physics().Raycast(eye, glm::normalize(PointOf(box, fraction) - eye), reach,
-                                                         MaskOf(Layer::world, Layer::items));
-                return hit && hit->object->TryGet<RigidBody>();
-            };
-            if (std::ranges::any_of(kBoxPoints, seesCarried) &&
-                std::isfinite(WalkingDistance(game.playerStartingPoint->Position(), *floor)))
-                return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace ember

@@ -18,7 +18,5 @@ struct Standpoint {
 std::optional<Vec3> FindAimPoint(Vec3 eye, const SceneObject& target);
 /// The nearest good place to aim at `target` from, for a player who is now at `feet`.
 std::optional<Standpoint> FindStandpoint(Vec3 feet, const SceneObject& target);
-/// Whether a determined player could aim at `target`, from anywhere, after clearing away what else can be carried.
-bool IsWithinReach(const SceneObject& target);
 
 }  // namespace ember

@@ -1,7 +1,12 @@
 #include "game/core/player_interaction.h"
 
+#include <algorithm>
+
 #include "engine/application.h"
 #include "engine/graphics/outline.h"
+#include "engine/navigation/crowd.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "game/core/game_controller.h"
 #include "game/core/ids.h"
@@ -11,6 +16,12 @@
 
 namespace ember {
 namespace {
+
+// Metres.
+/// Between the places on the floor from which a player might aim.
+constexpr float kStandingGrid = 0.2f;
+/// What lies at the very end of the aim's reach can be aimed at only from one exact spot, which nobody would find.
+constexpr float kComfortMargin = 0.3f;
 
 void SetOutline(const InteractableObjects* target, bool on) {
     if (!target) return;
@@ -47,6 +58,36 @@ void PlayerInteraction::AimAt(InteractableObjects* target) {
     SetOutline(currentInteractingObj, false);
     currentInteractingObj = target;
     SetOutline(target, true);
+}
+
+Vec3 PlayerInteraction::AimPoint(const BoxCollider& box, Vec3 fraction) {
+    return box.Object().WorldMatrix() * Vec4(box.Center() + fraction * box.Size(), 1);
+}
+
+bool PlayerInteraction::CanReach(const SceneObject& target) const {
+    const NavMesh& floor = *App().Navigation().Mesh();
+    const GameController& game = *GameController::instance;
+    const auto& box = target.Get<BoxCollider>();
+    const Vec3 below = box.WorldCenter() * Vec3(1, 0, 1);
+    const float reach = envInteractionDistance - kComfortMargin;
+    // Whatever else can be carried could be cleared out of the way first: only the world hides it.
+    const auto isInSight = [&](Vec3 eye, Vec3 fraction) {
+        const Vec3 point = AimPoint(box, fraction);
+        const float distance = glm::distance(eye, point);
+        return distance < reach &&
+               !App().Physics().Raycast(eye, (point - eye) / distance, distance, MaskOf(Layer::world));
+    };
+    for (float x = -reach; x < reach; x += kStandingGrid) {
+        for (float z = -reach; z < reach; z += kStandingGrid) {
+            const std::optional<Vec3> stand = floor.NearestPoint(below + Vec3(x, 0, z));
+            if (!stand) continue;
+            const Vec3 eye = *stand + Object().LocalPosition();
+            if (std::ranges::any_of(kAimPoints, [&](Vec3 fraction) { return isInSight(eye, fraction); }) &&
+                !floor.FindPath(game.playerStartingPoint->Position(), *stand).empty())
+                return true;
+        }
+    }
+    return false;
 }
 
 void PlayerInteraction::OnInteract() {

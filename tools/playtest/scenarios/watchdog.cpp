@@ -13,12 +13,12 @@
 #include "game/business/customer_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/player_data_manager.h"
+#include "game/core/player_interaction.h"
 #include "game/core/settings.h"
 #include "game/kitchen/items/kitchen_item.h"
 #include "game/kitchen/kitchen_inventory.h"
 #include "game/kitchen/spots/tray_indicator.h"
 #include "playtest/session.h"
-#include "playtest/standpoint.h"
 
 namespace ember {
 namespace {
@@ -129,7 +129,8 @@ void Watchdog::CheckWhereabouts(Watched& watched) const {
 
     const auto& body = object.Get<RigidBody>();
     const bool cameToRest = std::exchange(watched.wasMoving, !body.IsAtRest()) && body.IsAtRest();
-    if (cameToRest && !body.IsKinematic() && object.Get<Collider>().IsLive() && !IsWithinReach(object))
+    if (cameToRest && !body.IsKinematic() && object.Get<Collider>().IsLive() &&
+        !PlayerInteraction::instance->CanReach(object))
         Breach("nothing comes to rest out of reach", &object);
 }
 

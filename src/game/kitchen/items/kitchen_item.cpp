@@ -1,8 +1,20 @@
 #include "game/kitchen/items/kitchen_item.h"
 
+#include <utility>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "game/core/game_items.h"
+#include "game/core/player_interaction.h"
 #include "game/kitchen/spots/indicator.h"
 
 namespace ember {
+namespace {
+
+/// Seconds. Something wedged against a wall may rock for ever, and is looked at again after so long.
+constexpr float kLongestRoll = 3;
+
+}  // namespace
 
 void KitchenItem::OnInteract() {
     if (!CheckCanTake()) return;
@@ -12,6 +24,34 @@ void KitchenItem::OnInteract() {
 
 bool KitchenItem::IsHeld() const {
     return GameController::instance->currentPicketItem == this;
+}
+
+void KitchenItem::OnFrame(float dt) {
+    InteractableObjects::OnFrame(dt);
+    KeepWithinReach(dt);
+}
+
+void KitchenItem::KeepWithinReach(float dt) {
+    auto* body = Object().TryGet<RigidBody>();
+    const bool isLoose = body && !body->IsKinematic() && !IsHeld() && Object().Get<Collider>().IsLive();
+    if (!isLoose) {
+        isSettled_ = false;
+        restlessSeconds_ = 0;
+        return;
+    }
+    if (body->IsAtRest()) {
+        if (std::exchange(isSettled_, true)) return;
+    } else {
+        isSettled_ = false;
+        if ((restlessSeconds_ += dt) < kLongestRoll) return;
+    }
+    restlessSeconds_ = 0;
+    if (PlayerInteraction::instance->CanReach(Object())) return;
+
+    body->SetKinematic(true);
+    // Goods come out of the box as they are needed, and one out of reach was never used.
+    if (itemProps->BuyableItemsSorting >= 0) return Object().SetActive(false);
+    ReturnToStartPose();
 }
 
 bool KitchenItem::CheckCanTake() const {

@@ -26,8 +26,19 @@ protected:
     /// Sends it back to where it began, below the kitchen's root, to start its round of spots again.
     void ReturnToKitchen();
 
+    void OnFrame(float dt) override;
+
     /// For the few things that do not ignore a tap while they are on their way somewhere.
     bool answersWhileMoving_ = false;
+
+private:
+    /// Whatever is thrown or knocked where nobody could reach it, behind a shop's counter say, finds its own way back
+    /// to where the kitchen keeps it: goods into the box, everything else to where it stood at the start.
+    void KeepWithinReach(float dt);
+
+    // While it lies loose.
+    bool isSettled_ = false;  ///< At rest, and found within reach.
+    float restlessSeconds_ = 0;
 };
 
 /// What is in the hand, if it is of this kind.

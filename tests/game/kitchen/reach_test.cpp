@@ -1,0 +1,77 @@
+#include "engine/physics/rigid_body.h"
+#include "game/core/game_items.h"
+#include "game/kitchen/kitchen_test.h"
+#include "playtest/standpoint.h"
+
+namespace ember {
+namespace {
+
+/// Where thrown things have come to rest out of every player's reach.
+constexpr Vec3 kOutOfReach[] = {
+    {-1.38f, 1.14f, 5.92f},  // behind the grocer's counter
+    {21.2f, 1.1f, -10.49f},  // against the wall beyond the terrace, where things rock and never settle
+};
+/// Seconds for a dropped thing to fall and come to rest.
+constexpr float kSettling = 5;
+
+class OutOfReachTest : public KitchenTest {
+protected:
+    /// As if it had been thrown there.
+    void Drop(KitchenItem& item, Vec3 place) {
+        SceneObject& object = item.Object();
+        object.SetParent(GameController::instance->KitchenPackParent);
+        object.SetPosition(place);
+        item.SetCollidersEnabled(true);
+        object.Get<RigidBody>().SetKinematic(false);
+        player.Wait(kSettling);
+    }
+
+    bool CanBeAimedAt(const KitchenItem& item) const {
+        return FindStandpoint(player.Position(), item.Object()).has_value();
+    }
+};
+
+TEST_F(OutOfReachTest, WhatComesToRestOutOfReachGoesBackToWhereItStoodAndTheRestCanBeTaken) {
+    std::vector<KitchenItem*> items = App().GetScene().FindAll<KitchenItem>();
+    std::erase_if(items, [](const KitchenItem* item) {
+        return !item->Object().IsShown() || !item->Object().Get<Collider>().IsLive() || item->isInUse;
+    });
+    ASSERT_GT(items.size(), 30u);
+    for (const Vec3 place : kOutOfReach) {
+        for (KitchenItem* item : items) {
+            SCOPED_TRACE(item->Object().name);
+            SceneObject& object = item->Object();
+            const Vec3 home = object.Position();
+            Drop(*item, place);
+            const bool isHome = glm::distance(object.Position(), home) < 1e-3f;
+            // Long or big things, a skewer or the grocery box, can still be taken from over the counter.
+            EXPECT_TRUE(CanBeAimedAt(*item)) << (isHome ? "at home" : "where it fell, at x ") << place.x;
+            if (isHome) continue;
+            object.SetPosition(home);  // Out of the way of the next.
+            object.Get<RigidBody>().SetKinematic(true);
+        }
+    }
+}
+
+TEST_F(OutOfReachTest, GoodsOutOfReachGoBackIntoTheBoxAndThoseWithinReachStay) {
+    for (const char* name : {"meat", "onion", "coal_bag", "vinegar"}) {
+        SCOPED_TRACE(name);
+        auto& goods = Get(name);
+        const int stock = *Kitchen().kitchenBuyableItems.Find(goods.itemProps->id);
+        HandOut(name);
+        Throw();
+        player.Wait(kSettling);
+        ASSERT_TRUE(goods.Object().IsShown()) << "thrown on the kitchen's floor, it stays there";
+        EXPECT_TRUE(CanBeAimedAt(goods));
+
+        Drop(goods, kOutOfReach[0]);
+        EXPECT_FALSE(goods.Object().IsShown());
+        EXPECT_EQ(*Kitchen().kitchenBuyableItems.Find(goods.itemProps->id), stock);
+        HandOut(name);
+        EXPECT_EQ(InHand(), name);
+        Throw();
+    }
+}
+
+}  // namespace
+}  // namespace ember

@@ -52,9 +52,12 @@ KitchenInventory& Kitchen() {
     return *KitchenInventory::instance;
 }
 
+/// In the kitchen, or in the hand.
 template <class Kind = KitchenItem>
 Kind& Thing(std::string_view name) {
-    return Kitchen().Object().Find(name).Get<Kind>();
+    SceneObject* found = Kitchen().Object().TryFind(name);
+    if (!found) found = &GameController::instance->MainCamera->Find(name);
+    return found->Get<Kind>();
 }
 
 bool IsBought(const KitchenItem& item) {
@@ -138,17 +141,44 @@ private:
     }
 
     GrilledItem& LoadSkewer() {
-        auto& skewer = Thing<GrilledItem>(method_.skewer + "_0");
-        PutOnItsSpot(skewer);
-        WaitFor([&] { return skewer.IsHeld() && skewer.IsReady(); }, "the skewer to be loaded");
+        GrilledItem& skewer = FreeSkewer();
+        const auto isLoaded = [&] {
+            return skewer.IsHeld() && skewer.IsReady() && skewer.currentIndicator == GrillStage::grill;
+        };
+        if (!skewer.IsHeld()) Take(skewer);
+        if (!isLoaded()) PutDown();
+        WaitFor(isLoaded, "the skewer to be loaded");
         Show("loaded");
         return skewer;
     }
 
+    /// The one in the hand, or else one that is not on the grill. Earlier play may have left one at its bowl, from
+    /// which it comes back into the hand by itself once it is loaded.
+    GrilledItem& FreeSkewer() {
+        std::vector<GrilledItem*> skewers;
+        for (const char* number : {"_0", "_1"}) skewers.push_back(&Thing<GrilledItem>(method_.skewer + number));
+        const auto isLoading = [](const GrilledItem* skewer) {
+            return !skewer->IsHeld() && !skewer->Object().Get<Collider>().IsLive();
+        };
+        WaitFor([&] { return std::ranges::none_of(skewers, isLoading); }, "the skewers to be loaded");
+        if (const auto held = std::ranges::find_if(skewers, &GrilledItem::IsHeld); held != skewers.end()) return **held;
+        const auto free = std::ranges::find_if(
+            skewers, [](const GrilledItem* skewer) { return skewer->currentIndicator != GrillStage::plate; });
+        player_.Require(free != skewers.end(), "a skewer that is not on the grill");
+        return **free;
+    }
+
+    /// One from the bowl if it has any left, or else one that earlier play has taken out and left lying.
     GrilledItem& TakeChop(const BowlParent& bowl) {
-        auto& chop = bowl.Object().Find("chops").Child(0).Get<GrilledItem>();
-        Take(chop);
-        return chop;
+        std::vector<MuttonChops*> chops = App().GetScene().FindAll<MuttonChops>();
+        std::erase_if(chops, [](const MuttonChops* chop) {
+            return chop->isInBox || chop->currentIndicator != GrillStage::grill || !chop->Object().IsShown();
+        });
+        const SceneObject& inBowl = bowl.Object().Find("chops");
+        std::ranges::stable_partition(chops, [&](const MuttonChops* chop) { return chop->Object().IsWithin(inBowl); });
+        player_.Require(!chops.empty(), "a chop from the bowl");
+        Take(*chops.front());
+        return *chops.front();
     }
 
     void PlaceGoods(const std::vector<int>& ids) {

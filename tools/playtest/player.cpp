@@ -25,13 +25,15 @@ constexpr float kColliderPatience = 5;  ///< Things that are in use cannot be ai
 
 constexpr int kAimAttempts = 4;
 
+constexpr PlaytestFailure::Cause kWorld = PlaytestFailure::Cause::world;
+
 }  // namespace
 
-void Player::Fail(const std::string& problem) const {
+void Player::Fail(const std::string& problem, PlaytestFailure::Cause cause) const {
     std::string message = fmt::format("after {:.1f} s: {}", session.Seconds(), problem);
     for (auto goal = goals_.rbegin(); goal != goals_.rend(); ++goal) message += "\n  while trying to " + *goal;
     session.Shot("failure");
-    throw PlaytestFailure(message);
+    throw PlaytestFailure(message, cause);
 }
 
 void Player::Require(bool holds, const std::string& expectation) const {
@@ -46,7 +48,7 @@ void Player::Step() {
 void Player::CloseAdvert() {
     fingers.LetGo();
     for (float waited = 0; App().IsCovered(); waited += Session::kFrameTime) {
-        if (waited > kButtonPatience) Fail("the advert would not close");
+        if (waited > kButtonPatience) Fail("the advert would not close", kWorld);
         if (Button* button = Fingers::FindButton("AdvertClose")) Fingers::Tap(*button);
         session.Step();
     }
@@ -56,9 +58,10 @@ void Player::Wait(float seconds) {
     for (auto frames = std::lround(seconds / Session::kFrameTime); frames > 0; --frames) Step();
 }
 
-void Player::WaitUntil(const std::function<bool()>& done, float mostSeconds, const std::string& what) {
+void Player::WaitUntil(const std::function<bool()>& done, float mostSeconds, const std::string& what,
+                       PlaytestFailure::Cause cause) {
     for (float waited = 0; !done(); waited += Session::kFrameTime) {
-        if (waited > mostSeconds) Fail(fmt::format("waited {} s in vain for {}", mostSeconds, what));
+        if (waited > mostSeconds) Fail(fmt::format("waited {} s in vain for {}", mostSeconds, what), cause);
         Step();
     }
 }
@@ -71,7 +74,7 @@ void Player::Shot(const std::string& name) {
 void Player::Press(std::string_view name, int nth) {
     Button* button = nullptr;
     WaitUntil([&] { return (button = Fingers::FindButton(name, nth)) != nullptr; }, kButtonPatience,
-              fmt::format("the button {}", name));
+              fmt::format("the button {}", name), kWorld);
     Press(*button);
 }
 
@@ -81,7 +84,7 @@ void Player::Press(Button& button) {
         Fingers::ScrollToward(button);
         return false;
     };
-    WaitUntil(reachable, kButtonPatience, "the button " + button.Object().name);
+    WaitUntil(reachable, kButtonPatience, "the button " + button.Object().name, kWorld);
     Fingers::Tap(button);
     Step();
     Step();  // Whatever it has opened takes touches from now on.
@@ -142,7 +145,12 @@ void Player::AimAt(const SceneObject& target) {
         if (isAimed()) return;
         Wait(kPopUpTime);
     }
-    Fail("found nowhere to aim from");
+    // Other things that can be carried may stand in the way, which a player would clear; the world should not.
+    const bool isHiddenByTheWorld = !PlayerInteraction::instance->CanReach(target);
+    const Vec3 place = target.Position();
+    Fail(fmt::format("found nowhere to aim from at {:.2f}, {:.2f}, {:.2f}{}", place.x, place.y, place.z,
+                     isHiddenByTheWorld ? "" : ", with other things in the way"),
+         isHiddenByTheWorld ? kWorld : PlaytestFailure::Cause::state);
 }
 
 void Player::Tap(const SceneObject& target) {
@@ -157,7 +165,7 @@ void Player::Throw() {
     const SceneObject& eye = *GameController::instance->MainCamera;
     const Vec3 ahead = GameController::instance->player->Forward();
     for (float lift = 0; PlayerInteraction::instance->isAlreadyIntreact(); ++lift) {
-        if (lift > kAimAttempts) Fail("there is something under the crosshair wherever it looks");
+        if (lift > kAimAttempts) Fail("there is something under the crosshair wherever it looks", kWorld);
         LookAt(eye.Position() + ahead + kUp * lift);
     }
     PressInteract();

@@ -18,7 +18,13 @@ class Session;
 /// The scripted player could not go on. The message says what it was trying to do.
 class PlaytestFailure : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// What let the player down: the state that play has left the kitchen, the tables or the purse in, which careless
+    /// play may well have brought about itself; or the town and the interface, which no play can spoil.
+    enum class Cause { state, world };
+
+    PlaytestFailure(const std::string& message, Cause why) : std::runtime_error(message), cause(why) {}
+
+    Cause cause;
 };
 
 /// Plays the game as a person does. It may read the world to decide, but it acts only through its fingers. Each
@@ -43,14 +49,16 @@ public:
     bool acceptsAdverts = false;  ///< Its answer to the consent form.
     bool closesAdverts = true;
 
-    [[noreturn]] void Fail(const std::string& problem) const;
+    [[noreturn]] void Fail(const std::string& problem,
+                           PlaytestFailure::Cause cause = PlaytestFailure::Cause::state) const;
     void Require(bool holds, const std::string& expectation) const;
 
     // Waiting
 
     void Step();
     void Wait(float seconds);
-    void WaitUntil(const std::function<bool()>& done, float mostSeconds, const std::string& what);
+    void WaitUntil(const std::function<bool()>& done, float mostSeconds, const std::string& what,
+                   PlaytestFailure::Cause cause = PlaytestFailure::Cause::state);
     /// A screenshot, once panels have popped up; nothing happens unless the session takes screenshots.
     void Shot(const std::string& name);
 
@@ -89,6 +97,8 @@ public:
 private:
     void CloseAdvert();
     void Sidestep(int strides);
+    /// Whether a locked door, a rule of the game, is what stops it.
+    bool IsAtLockedDoor() const;
     /// False if it got stuck.
     bool FollowPath(const std::vector<Vec3>& corners, const std::function<bool()>& until);
     void PressInteract();

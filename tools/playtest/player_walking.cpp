@@ -1,12 +1,15 @@
 #include "playtest/player.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "engine/navigation/crowd.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/player/first_person_controller.h"
+#include "engine/scene/scene.h"
+#include "game/core/door_open.h"
 #include "game/core/game_controller.h"
 #include "playtest/session.h"
 
@@ -23,6 +26,10 @@ constexpr int kSidestepFrames = 12;
 constexpr int kWalkAttempts = 8;
 constexpr float kAimTolerance = 0.05f;  ///< Degrees.
 constexpr int kMostTurnFrames = 240;
+
+constexpr PlaytestFailure::Cause kWorld = PlaytestFailure::Cause::world;
+/// Metres from a door's hinge within which it is in the way.
+constexpr float kDoorWidth = 1.5f;
 
 const SceneObject& Body() {
     return *GameController::instance->player;
@@ -66,15 +73,18 @@ void Player::WalkTo(Vec3 destination, const std::function<bool()>& until) {
     for (int attempt = 0; attempt < kWalkAttempts; ++attempt) {
         ClearTheView();
         const std::vector<Vec3> corners = App().Navigation().Mesh()->FindPath(Position(), Level(destination));
-        if (corners.empty()) Fail(fmt::format("there is no way to {:.1f}, {:.1f}", destination.x, destination.z));
+        if (corners.empty())
+            Fail(fmt::format("there is no way to {:.1f}, {:.1f}", destination.x, destination.z), kWorld);
         const bool arrived = FollowPath(corners, until);
+        if (!arrived && IsAtLockedDoor()) Fail("found the door locked");
         if (!arrived) Sidestep(attempt % 2 == 0 ? attempt + 1 : -attempt);
         fingers.LetGo();
         Step();
         if (arrived) return;
     }
     Fail(fmt::format("stuck at {:.1f}, {:.1f} on the way to {:.1f}, {:.1f}", Position().x, Position().z, destination.x,
-                     destination.z));
+                     destination.z),
+         kWorld);
 }
 
 bool Player::FollowPath(const std::vector<Vec3>& corners, const std::function<bool()>& until) {
@@ -98,6 +108,12 @@ bool Player::FollowPath(const std::vector<Vec3>& corners, const std::function<bo
     return true;
 }
 
+bool Player::IsAtLockedDoor() const {
+    return std::ranges::any_of(App().GetScene().FindAll<DoorOpen>(), [this](const DoorOpen* door) {
+        return door->isLock && glm::distance(door->Object().Position() * Vec3(1, 0, 1), Level(Position())) < kDoorWidth;
+    });
+}
+
 void Player::Sidestep(int strides) {
     for (int frame = 0; frame < kSidestepFrames * std::abs(strides); ++frame) {
         fingers.Push(glm::normalize(Vec2(strides > 0 ? 1 : -1, -0.5f)));
@@ -110,7 +126,7 @@ void Player::LookAt(Vec3 point) {
     for (int frame = 0;; ++frame) {
         const Vec2 turn = TurnTo(point - Eye().Position());
         if (glm::length(turn) < kAimTolerance) break;
-        if (frame == kMostTurnFrames) Fail("the view would not turn");
+        if (frame == kMostTurnFrames) Fail("the view would not turn", kWorld);
         // The game lets go of the look pad at some moments of the tutorial.
         if (frame % kSidestepFrames == 0) fingers.LetGo();
         fingers.Turn(turn);

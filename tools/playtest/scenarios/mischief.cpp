@@ -16,6 +16,7 @@
 #include "game/kitchen/spots/indicator.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
+#include "playtest/standpoint.h"
 
 namespace ember {
 namespace {
@@ -78,10 +79,15 @@ void Mischief::Hurl() {
     if (!player_.Held()) Jab(PickAny<KitchenItem>());
     if (!player_.Held()) return;
     const auto anyWay = [this] { return Vec3{random_.Float(-1, 1), random_.Float(-1, 1), random_.Float(-1, 1)}; };
-    if (OneIn(5)) player_.WalkTo(PickAny<InteractableObjects>()->Position());
+    if (OneIn(5)) WalkUpTo(PickAny<InteractableObjects>());
     player_.LookAt(GameController::instance->MainCamera->Position() + anyWay());
     PressInteract();
     Dawdle();
+}
+
+void Mischief::WalkUpTo(const SceneObject* target) {
+    const std::optional<Standpoint> standpoint = target ? FindStandpoint(player_.Position(), *target) : std::nullopt;
+    if (standpoint) player_.WalkTo(standpoint->feet);
 }
 
 void Mischief::Mash() {

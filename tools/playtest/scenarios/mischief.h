@@ -33,6 +33,8 @@ private:
     const SceneObject* PickUseForHeld();
     /// Aims and taps, perhaps more than once, and does not wait for the outcome.
     void Jab(const SceneObject* target);
+    /// To where it can be aimed at from; nowhere if there is no such place.
+    void WalkUpTo(const SceneObject* target);
     void PressInteract();
     void Dawdle();
 

@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <numeric>
+#include <regex>
+#include <stdexcept>
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -46,8 +49,17 @@ const PlayerData& Record() {
     return PlayerDataManager::instance->playerData;
 }
 
-/// Mixes mischief with sensible play, and often drops either half way. An act that fails is only counted: the monkey's
-/// own mess is in its way more often than not.
+/// A failure's kind: what went wrong, in which act, whatever the numbers.
+std::string KindOf(const std::string& act, const PlaytestFailure& failure) {
+    std::string problem = failure.what();
+    problem = problem.substr(0, problem.find('\n'));
+    problem = std::regex_replace(problem.substr(problem.find(": ") + 2), std::regex("-?[0-9]+(\\.[0-9]+)?"), "#");
+    return fmt::format("{}: {}", act, problem);
+}
+
+/// Mixes mischief with sensible play, and often drops either half way. An act that fails for the state that the
+/// monkey's own mess has left the kitchen in is only counted; one that the town or the interface made fail is a fault
+/// of the game's, reported at the end.
 class Monkey {
 public:
     Monkey(Player& player, std::uint64_t seed) : player_(player), random_(~seed), watchdog_(player.session) {
@@ -66,7 +78,13 @@ public:
         }
         for (const Act& act : acts_)
             fmt::print("{:>14}: {} finished, {} dropped, {} failed\n", act.name, act.finished, act.dropped, act.failed);
-        fmt::print("{} orders served in the midst of it\n", Record().totalServedOrders);
+        fmt::print("{} orders served in the midst of it\nFailures amid its own mess:\n", Record().totalServedOrders);
+        for (const auto& [kind, count] : messes_) fmt::print("{:>6} {}\n", count, kind);
+        if (faults_.empty()) return;
+        std::string faults;
+        for (const auto& [kind, first] : faults_) faults += "\n" + first;
+        throw std::logic_error(
+            fmt::format("{} kinds of failure that were not the monkey's doing:{}", faults_.size(), faults));
     }
 
     /// Whatever has been saved, a sober player must be able to carry on from it.
@@ -106,8 +124,13 @@ private:
         try {
             act.perform();
             ++act.finished;
-        } catch (const PlaytestFailure&) {
+        } catch (const PlaytestFailure& failure) {
             ++act.failed;
+            if (failure.cause == PlaytestFailure::Cause::state) {
+                ++messes_[KindOf(act.name, failure)];
+            } else {
+                faults_.try_emplace(KindOf(act.name, failure), fmt::format("in \"{}\" {}", act.name, failure.what()));
+            }
         } catch (const Distraction&) {
             ++act.dropped;
         }
@@ -197,6 +220,8 @@ private:
     Watchdog watchdog_;
     Mischief mischief_{player_, random_};
     double distractedAt_ = kNever;
+    std::map<std::string, int> messes_;          ///< How often, by kind.
+    std::map<std::string, std::string> faults_;  ///< The first of each kind.
     std::vector<Act> acts_{
         {"stagger", 16, [this] { mischief_.Stagger(); }}, {"tap anything", 14, [this] { mischief_.TapAnything(); }},
         {"fiddle", 12, [this] { mischief_.Fiddle(); }},   {"hurl", 20, [this] { mischief_.Hurl(); }},

@@ -155,12 +155,9 @@ private:
     /// The one in the hand, or else one that is not on the grill. Earlier play may have left one at its bowl, from
     /// which it comes back into the hand by itself once it is loaded.
     GrilledItem& FreeSkewer() {
+        WaitForSkewers(player_);
         std::vector<GrilledItem*> skewers;
         for (const char* number : {"_0", "_1"}) skewers.push_back(&Thing<GrilledItem>(method_.skewer + number));
-        const auto isLoading = [](const GrilledItem* skewer) {
-            return !skewer->IsHeld() && !skewer->Object().Get<Collider>().IsLive();
-        };
-        WaitFor([&] { return std::ranges::none_of(skewers, isLoading); }, "the skewers to be loaded");
         if (const auto held = std::ranges::find_if(skewers, &GrilledItem::IsHeld); held != skewers.end()) return **held;
         const auto free = std::ranges::find_if(
             skewers, [](const GrilledItem* skewer) { return skewer->currentIndicator != GrillStage::plate; });
@@ -297,6 +294,15 @@ std::vector<int> DishesOnTray() {
     for (const auto& [id, dish] : Kitchen().activeTray->trayItems)
         dishes.push_back(dish.itemRef->itemProps->menuItemsId);
     return dishes;
+}
+
+void WaitForSkewers(Player& player) {
+    const auto isLoading = [](const SkewerParent* skewer) {
+        return !skewer->IsHeld() && !skewer->Object().Get<Collider>().IsLive();
+    };
+    const std::vector<SkewerParent*> skewers = App().GetScene().FindAll<SkewerParent>();
+    player.WaitUntil([&] { return std::ranges::none_of(skewers, isLoading); }, kStepPatience,
+                     "the skewers to be loaded");
 }
 
 void FetchFromBox(Player& player, int itemId) {

@@ -29,5 +29,7 @@ std::vector<int> DishesOnTray();
 
 /// Takes one unit of goods from the grocery box into the hand.
 void FetchFromBox(Player& player, int itemId);
+/// Until no skewer is being loaded at its bowl: each comes into the hand by itself once it is.
+void WaitForSkewers(Player& player);
 
 }  // namespace ember

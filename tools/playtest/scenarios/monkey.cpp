@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <map>
 #include <numeric>
-#include <regex>
 #include <stdexcept>
 
 #include "engine/input/input.h"
@@ -53,8 +53,16 @@ const PlayerData& Record() {
 std::string KindOf(const std::string& act, const PlaytestFailure& failure) {
     std::string problem = failure.what();
     problem = problem.substr(0, problem.find('\n'));
-    problem = std::regex_replace(problem.substr(problem.find(": ") + 2), std::regex("-?[0-9]+(\\.[0-9]+)?"), "#");
-    return fmt::format("{}: {}", act, problem);
+    std::string kind = act + ": ";
+    for (const char c : problem.substr(problem.find(": ") + 2)) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            if (kind.back() == '-') kind.pop_back();
+            if (kind.back() != '#') kind += '#';
+        } else if (c != '.' || kind.back() != '#') {
+            kind += c;
+        }
+    }
+    return kind;
 }
 
 /// Mixes mischief with sensible play, and often drops either half way. An act that fails for the state that the
@@ -157,8 +165,10 @@ private:
             FollowTutorial(player_, random_.Int(step, TutorialStep::count) + 1);
             return false;
         }
+        WaitForSkewers(player_);
         if (player_.Held() && !player_.Held()->indicator.empty() && player_.Held()->CurrentSpot().Object().IsShown())
             player_.Tap(player_.Held()->CurrentSpot().Object());
+        WaitForSkewers(player_);  // One just put to its bowl comes back, loaded.
         if (player_.Held()) player_.Throw();
         return true;
     }

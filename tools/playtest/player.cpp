@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/core/game_controller.h"
@@ -145,8 +146,12 @@ void Player::AimAt(const SceneObject& target) {
         if (isAimed()) return;
         Wait(kPopUpTime);
     }
-    // Other things that can be carried may stand in the way, which a player would clear; the world should not.
-    const bool isHiddenByTheWorld = !PlayerInteraction::instance->CanReach(target);
+    // Other things that can be carried may stand in the way, which a player would clear, or carry it, as a tray does
+    // its dishes; the world should not hide it.
+    bool isHiddenByTheWorld = !PlayerInteraction::instance->CanReach(target);
+    for (const SceneObject* carrier = target.Parent(); isHiddenByTheWorld && carrier && carrier->TryGet<RigidBody>();
+         carrier = carrier->Parent())
+        isHiddenByTheWorld = !PlayerInteraction::instance->CanReach(*carrier);
     const Vec3 place = target.Position();
     Fail(fmt::format("found nowhere to aim from at {:.2f}, {:.2f}, {:.2f}{}", place.x, place.y, place.z,
                      isHiddenByTheWorld ? "" : ", with other things in the way"),

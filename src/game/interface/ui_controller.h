@@ -236,6 +236,8 @@ private:
     void Invoking() { noThanksButton->SetActive(true); }
     void OnTipVideoAnswer(bool rewarded, std::string_view message);
     void DisableTipRVPanel();
+    /// Runs `call` after so long, unless the rating panel has been opened again for another guest meanwhile.
+    void CallForThisRating(float seconds, void (UIController::*call)());
     void FadeInResults(float dt);
 
     void SetUpRecipeBook();
@@ -251,6 +253,7 @@ private:
     void OnChangeLocalizationLanguage() { ShapeLanguageCaption(); }
 
     Checkout checkout_;
+    int ratingsShown_ = 0;    ///< How often the rating panel has been opened.
     int cartTotalAmount = 0;  ///< The total as it stood when the cart panel opened.
     Color endPanelTargetColor{0};
     float endPanelTransition = 0;

@@ -109,7 +109,15 @@ void UIController::UpdatePlayerRating(int rating, int cash, std::string_view com
 }
 
 void UIController::TurnOnNoThanksButton() {
-    CallAfter(kNoThanksDelay, &UIController::Invoking);
+    // Called each time that the panel opens.
+    ++ratingsShown_;
+    CallForThisRating(kNoThanksDelay, &UIController::Invoking);
+}
+
+void UIController::CallForThisRating(float seconds, void (UIController::*call)()) {
+    CallAfter(seconds, [this, call, shown = ratingsShown_] {
+        if (shown == ratingsShown_) (this->*call)();
+    });
 }
 
 void UIController::OnPressCloseRatingPanel() {
@@ -131,7 +139,7 @@ void UIController::OnShowRewardedAdOnTip() {
 void UIController::OnTipVideoAnswer(bool rewarded, std::string_view message) {
     rewardedResponceTip->Object().SetActive(true);
     rewardedResponceTip->UpdateText(message);
-    CallAfter(kReplySeconds, &UIController::DisableTipRVPanel);
+    CallForThisRating(kReplySeconds, &UIController::DisableTipRVPanel);
     rewarded ? ReportEvent("successRVAd_UI_tip", "successRVAd") : ReportEvent("failRVAd_UI_tip", "failRVAd");
 }
 

@@ -84,6 +84,20 @@ TEST_F(OrdersTest, ATipVideoPutsOffTheLevelUpUntilARatingIsDeclined) {
     EXPECT_EQ(Ui().responsibilitPointsText->Text(), "5/15");
 }
 
+TEST_F(OrdersTest, TheReplyToATipClosesOnlyItsOwnRatingAndNotTheNextGuests) {
+    player.acceptsAdverts = true;
+    StartGame();
+    OpenRating();
+    player.Wait(2.1f);
+    player.WatchVideo("TipVideo");
+    ASSERT_TRUE(Ui().orderRatingPanel->IsShown());
+    player.Press("NoThanks");
+    OpenRating();
+    player.Wait(2.5f);
+    EXPECT_TRUE(Ui().orderRatingPanel->IsShown()) << "the reply to the first guest's tip closed the second's rating";
+    EXPECT_TRUE(player.CanPress("NoThanks"));
+}
+
 TEST_F(OrdersTest, TheResultsFadeInAndLeadToTheNextDayOrTheMenu) {
     StartGame();
     KitchenInventory::instance->UpdateTotalExpenses(30);

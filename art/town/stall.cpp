@@ -133,7 +133,8 @@ void OpenSign(const Site& site) {
                        Bar({0.28f, 0.2f, 0}, {0, 0.42f, 0}, 0.008f, kIron).MirroredX();
     const Mesh bracket = Bar({0, 0.43f, -kReach}, {0, 0.43f, 0.04f}, 0.018f, kIron) +
                          Bar({0, 0.7f, -kReach}, {0, 0.43f, -0.05f}, 0.012f, kIron);
-    const vec3 place((kDoorway.Right() + kHatch.Left()) / 2, 1.62f, kReach);
+    // High enough that its collider clears a passer-by's head: paths take no account of it, since it moves.
+    const vec3 place((kDoorway.Right() + kHatch.Left()) / 2, 2.12f, kReach);
     Node& sign = site.Add("stall_sign", {place}).Collider({0, 0, -0.2f}, {0.8f, 0.6f, 0.5f}).Moves();
     sign.Add("stall_sign_bracket", bracket, MaterialOf(Finish::paint));
     sign.Add("stall_sign_pivot").Add("stall_sign_board", board, MaterialOf(Finish::paint));

@@ -15,6 +15,7 @@
 #include "game/kitchen/items/grilled_meats.h"
 #include "game/kitchen/items/tray.h"
 #include "game/kitchen/kitchen_inventory.h"
+#include "game/kitchen/machines/machines.h"
 #include "game/kitchen/spots/indicator.h"
 #include "playtest/errands.h"
 #include "playtest/player.h"
@@ -155,7 +156,7 @@ private:
     /// The one in the hand, or else one that is not on the grill. Earlier play may have left one at its bowl, from
     /// which it comes back into the hand by itself once it is loaded.
     GrilledItem& FreeSkewer() {
-        WaitForSkewers(player_);
+        WaitForTheKitchen(player_);
         std::vector<GrilledItem*> skewers;
         for (const char* number : {"_0", "_1"}) skewers.push_back(&Thing<GrilledItem>(method_.skewer + number));
         if (const auto held = std::ranges::find_if(skewers, &GrilledItem::IsHeld); held != skewers.end()) return **held;
@@ -296,19 +297,23 @@ std::vector<int> DishesOnTray() {
     return dishes;
 }
 
-void WaitForSkewers(Player& player) {
-    const auto isLoading = [](const SkewerParent* skewer) {
-        return !skewer->IsHeld() && !skewer->Object().Get<Collider>().IsLive();
+void WaitForTheKitchen(Player& player) {
+    // Either has its collider off meanwhile.
+    std::vector<const InteractableObjects*> busy;
+    for (const SkewerParent* skewer : App().GetScene().FindAll<SkewerParent>()) busy.push_back(skewer);
+    for (const Machines* machine : App().GetScene().FindAll<Machines>()) busy.push_back(machine);
+    const auto isBusy = [&](const InteractableObjects* thing) {
+        return thing->Object().IsShown() && thing != player.Held() && !thing->Object().Get<Collider>().IsLive();
     };
-    const std::vector<SkewerParent*> skewers = App().GetScene().FindAll<SkewerParent>();
-    player.WaitUntil([&] { return std::ranges::none_of(skewers, isLoading); }, kStepPatience,
-                     "the skewers to be loaded");
+    player.WaitUntil([&] { return std::ranges::none_of(busy, isBusy); }, kStepPatience,
+                     "the kitchen to finish its work");
 }
 
 void FetchFromBox(Player& player, int itemId) {
     const GameItems& goods = *GameManager::instance->GetItem(itemId);
     const Player::Goal goal(player, "take " + goods.ObjectName + " from the box");
     player.Tap(Kitchen().boxRefrence->Object());
+    player.Require(UIController::instance->kitchenInventoryPanel->IsShown(), "the stock to show");
     const std::vector<StockSlot>& slots = UIController::instance->kitchenInventoryItems;
     const auto slot = std::ranges::find(slots, goods.icon, [](const StockSlot& each) { return each.icon->sprite; });
     player.Require(slot != slots.end(), "it to be in stock");

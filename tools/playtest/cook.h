@@ -29,7 +29,8 @@ std::vector<int> DishesOnTray();
 
 /// Takes one unit of goods from the grocery box into the hand.
 void FetchFromBox(Player& player, int itemId);
-/// Until no skewer is being loaded at its bowl: each comes into the hand by itself once it is.
-void WaitForSkewers(Player& player);
+/// Until nothing in the kitchen is at work that puts something into the hand by itself when it is done: a machine's
+/// run, or a skewer being loaded at its bowl.
+void WaitForTheKitchen(Player& player);
 
 }  // namespace ember

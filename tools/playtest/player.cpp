@@ -138,29 +138,41 @@ void Player::AimAt(const SceneObject& target) {
     WaitUntil([&] { return target.Get<Collider>().IsLive(); }, kColliderPatience, "it to be there");
     for (int attempt = 0; attempt < kAimAttempts; ++attempt) {
         if (attempt > 0 || !aimPointFromHere()) {
-            // Without a standpoint a shut door may be in the way, which opens on the way there.
             const std::optional<Standpoint> standpoint = FindStandpoint(Position(), target);
+            if (!standpoint && !IsHiddenByTheWorld(target)) FailToAimAt(target);
+            // Without a standpoint a shut door may be in the way, which opens on the way there.
             WalkTo(standpoint ? standpoint->feet : target.Position());
         }
         if (const std::optional<Vec3> point = aimPointFromHere()) LookAt(*point);
         if (isAimed()) return;
         Wait(kPopUpTime);
     }
+    FailToAimAt(target);
+}
+
+bool Player::IsHiddenByTheWorld(const SceneObject& target) {
     // Other things that can be carried may stand in the way, which a player would clear, or carry it, as a tray does
-    // its dishes; the world should not hide it.
-    bool isHiddenByTheWorld = !PlayerInteraction::instance->CanReach(target);
-    for (const SceneObject* carrier = target.Parent(); isHiddenByTheWorld && carrier && carrier->TryGet<RigidBody>();
+    // its dishes; the world should never hide it.
+    bool isHidden = !PlayerInteraction::instance->CanReach(target);
+    for (const SceneObject* carrier = target.Parent(); isHidden && carrier && carrier->TryGet<RigidBody>();
          carrier = carrier->Parent())
-        isHiddenByTheWorld = !PlayerInteraction::instance->CanReach(*carrier);
+        isHidden = !PlayerInteraction::instance->CanReach(*carrier);
+    return isHidden;
+}
+
+void Player::FailToAimAt(const SceneObject& target) const {
+    const bool isHidden = IsHiddenByTheWorld(target);
     const Vec3 place = target.Position();
     Fail(fmt::format("found nowhere to aim from at {:.2f}, {:.2f}, {:.2f}{}", place.x, place.y, place.z,
-                     isHiddenByTheWorld ? "" : ", with other things in the way"),
-         isHiddenByTheWorld ? kWorld : PlaytestFailure::Cause::state);
+                     isHidden ? "" : ", with other things in the way"),
+         isHidden ? kWorld : PlaytestFailure::Cause::state);
 }
 
 void Player::Tap(const SceneObject& target) {
     const Goal goal(*this, "tap " + target.name);
     AimAt(target);
+    // While something is still on its way somewhere, a tap is refused.
+    WaitUntil([] { return GameController::instance->canPickItem; }, kLongestMotion, "the pick gate to open");
     PressInteract();
 }
 

@@ -96,6 +96,8 @@ public:
 
 private:
     void CloseAdvert();
+    static bool IsHiddenByTheWorld(const SceneObject& target);
+    [[noreturn]] void FailToAimAt(const SceneObject& target) const;
     void Sidestep(int strides);
     /// Whether a locked door, a rule of the game, is what stops it.
     bool IsAtLockedDoor() const;

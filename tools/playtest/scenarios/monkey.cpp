@@ -165,10 +165,10 @@ private:
             FollowTutorial(player_, random_.Int(step, TutorialStep::count) + 1);
             return false;
         }
-        WaitForSkewers(player_);
+        WaitForTheKitchen(player_);
         if (player_.Held() && !player_.Held()->indicator.empty() && player_.Held()->CurrentSpot().Object().IsShown())
             player_.Tap(player_.Held()->CurrentSpot().Object());
-        WaitForSkewers(player_);  // One just put to its bowl comes back, loaded.
+        WaitForTheKitchen(player_);  // What was just put on a spot may set it to work.
         if (player_.Held()) player_.Throw();
         return true;
     }

@@ -44,7 +44,9 @@ failed=$(find "$logs" -name '*.log' | wc -l)
 echo "$scenario, seeds $first to $((first + count - 1)) on $build: $((count - failed)) passed, $failed failed," \
     "in $((SECONDS - started)) s"
 for log in $(find "$logs" -name '*.log' | sort -V); do
-    echo "  seed $(basename "$log" .log): $(grep -m1 -E 'playtest:|ERROR: |runtime error' "$log" || tail -n1 "$log")"
+    # The failure's first two lines: what broke, and where, or the first of the faults that were not the monkey's.
+    what=$(grep -m1 -A1 -E 'playtest:|ERROR: |runtime error' "$log" | paste -sd' ')
+    echo "  seed $(basename "$log" .log): ${what:-$(tail -n1 "$log")}"
 done
 if ((failed)); then
     echo "logs in $logs"

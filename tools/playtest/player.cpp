@@ -170,9 +170,9 @@ void Player::FailToAimAt(const SceneObject& target) const {
 
 void Player::Tap(const SceneObject& target) {
     const Goal goal(*this, "tap " + target.name);
-    AimAt(target);
     // While something is still on its way somewhere, a tap is refused.
     WaitUntil([] { return GameController::instance->canPickItem; }, kLongestMotion, "the pick gate to open");
+    AimAt(target);
     PressInteract();
 }
 

@@ -17,13 +17,13 @@ constexpr float kSettling = 5;
 class OutOfReachTest : public KitchenTest {
 protected:
     /// As if it had been thrown there.
-    void Drop(KitchenItem& item, Vec3 place) {
+    void Drop(KitchenItem& item, Vec3 place, float wait = kSettling) {
         SceneObject& object = item.Object();
         object.SetParent(GameController::instance->KitchenPackParent);
         object.SetPosition(place);
         item.SetCollidersEnabled(true);
         object.Get<RigidBody>().SetKinematic(false);
-        player.Wait(kSettling);
+        player.Wait(wait);
     }
 
     bool CanBeAimedAt(const KitchenItem& item) const {
@@ -51,6 +51,21 @@ TEST_F(OutOfReachTest, WhatComesToRestOutOfReachGoesBackToWhereItStoodAndTheRest
             object.Get<RigidBody>().SetKinematic(true);
         }
     }
+}
+
+TEST_F(OutOfReachTest, WhatSlipsThroughTheFloorIsBackAtOnce) {
+    // Under the kitchen's floor, where a fast orange once slipped through.
+    constexpr Vec3 kUnderTheFloor{5.49f, -0.5f, -10.15f};
+    constexpr float kTwoFrames = 2 * Session::kFrameTime;
+    auto& salt = Get("salt");
+    const Vec3 home = salt.Object().Position();
+    Drop(salt, kUnderTheFloor, kTwoFrames);
+    EXPECT_LT(glm::distance(salt.Object().Position(), home), 1e-3f);
+
+    HandOut("orange");
+    Throw();
+    Drop(Get("orange"), kUnderTheFloor, kTwoFrames);
+    EXPECT_FALSE(IsShown("orange"));
 }
 
 TEST_F(OutOfReachTest, GoodsOutOfReachGoBackIntoTheBoxAndThoseWithinReachStay) {

@@ -13,6 +13,8 @@ namespace {
 
 /// Seconds. Something wedged against a wall may rock for ever, and is looked at again after so long.
 constexpr float kLongestRoll = 3;
+/// Metres. The middle of anything that lies on the ground is above this, and the town's floors are level.
+constexpr float kUnderTheFloor = -0.1f;
 
 }  // namespace
 
@@ -39,14 +41,17 @@ void KitchenItem::KeepWithinReach(float dt) {
         restlessSeconds_ = 0;
         return;
     }
-    if (body->IsAtRest()) {
-        if (std::exchange(isSettled_, true)) return;
-    } else {
-        isSettled_ = false;
-        if ((restlessSeconds_ += dt) < kLongestRoll) return;
+    // Now and then physics lets something small and fast slip through the floor: it goes back at once.
+    if (Object().Get<Collider>().WorldCenter().y > kUnderTheFloor) {
+        if (body->IsAtRest()) {
+            if (std::exchange(isSettled_, true)) return;
+        } else {
+            isSettled_ = false;
+            if ((restlessSeconds_ += dt) < kLongestRoll) return;
+        }
+        restlessSeconds_ = 0;
+        if (PlayerInteraction::instance->CanReach(Object())) return;
     }
-    restlessSeconds_ = 0;
-    if (PlayerInteraction::instance->CanReach(Object())) return;
 
     body->SetKinematic(true);
     // Goods come out of the box as they are needed, and one out of reach was never used.

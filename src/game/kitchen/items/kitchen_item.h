@@ -32,8 +32,9 @@ protected:
     bool answersWhileMoving_ = false;
 
 private:
-    /// Whatever is thrown or knocked where nobody could reach it, behind a shop's counter say, finds its own way back
-    /// to where the kitchen keeps it: goods into the box, everything else to where it stood at the start.
+    /// Whatever is thrown or knocked where nobody could reach it, behind a shop's counter or through the floor, finds
+    /// its own way back to where the kitchen keeps it: goods into the box, everything else to where it stood at the
+    /// start.
     void KeepWithinReach(float dt);
 
     // While it lies loose.

@@ -151,6 +151,8 @@ void Player::AimAt(const SceneObject& target) {
 }
 
 bool Player::IsHiddenByTheWorld(const SceneObject& target) {
+    // Something still rolling may yet come to rest in reach, or be sent back by the game once it lies still.
+    if (const auto* body = target.TryGet<RigidBody>(); body && !body->IsAtRest()) return false;
     // Other things that can be carried may stand in the way, which a player would clear, or carry it, as a tray does
     // its dishes; the world should never hide it.
     bool isHidden = !PlayerInteraction::instance->CanReach(target);

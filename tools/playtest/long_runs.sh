@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # long_runs.sh [--asan] [--jobs N] SCENARIO FIRST_SEED COUNT
 # Plays COUNT seeds of a scenario from FIRST_SEED on, several at once, and sums them up: how many passed, and for each
-# one that failed its seed and the last line it printed. With --asan it plays the sanitizer build's player instead.
+# one that failed its seed and what broke. With --asan it plays the sanitizer build's player instead.
 # The logs of the failures stay in a folder named at the end. Exits 1 if any seed failed.
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -139,7 +139,7 @@ void Player::AimAt(const SceneObject& target) {
     for (int attempt = 0; attempt < kAimAttempts; ++attempt) {
         if (attempt > 0 || !aimPointFromHere()) {
             const std::optional<Standpoint> standpoint = FindStandpoint(Position(), target);
-            if (!standpoint && !IsHiddenByTheWorld(target)) FailToAimAt(target);
+            if (!standpoint && !IsHiddenByTheWorld(target)) FailToAimAt(target, false);
             // Without a standpoint a shut door may be in the way, which opens on the way there.
             WalkTo(standpoint ? standpoint->feet : target.Position());
         }
@@ -147,7 +147,7 @@ void Player::AimAt(const SceneObject& target) {
         if (isAimed()) return;
         Wait(kPopUpTime);
     }
-    FailToAimAt(target);
+    FailToAimAt(target, IsHiddenByTheWorld(target));
 }
 
 bool Player::IsHiddenByTheWorld(const SceneObject& target) {
@@ -162,8 +162,7 @@ bool Player::IsHiddenByTheWorld(const SceneObject& target) {
     return isHidden;
 }
 
-void Player::FailToAimAt(const SceneObject& target) const {
-    const bool isHidden = IsHiddenByTheWorld(target);
+void Player::FailToAimAt(const SceneObject& target, bool isHidden) const {
     const Vec3 place = target.Position();
     Fail(fmt::format("found nowhere to aim from at {:.2f}, {:.2f}, {:.2f}{}", place.x, place.y, place.z,
                      isHidden ? "" : ", with other things in the way"),

@@ -97,7 +97,8 @@ public:
 private:
     void CloseAdvert();
     static bool IsHiddenByTheWorld(const SceneObject& target);
-    [[noreturn]] void FailToAimAt(const SceneObject& target) const;
+    /// `isHidden`: by the world, and not by other things in the way.
+    [[noreturn]] void FailToAimAt(const SceneObject& target, bool isHidden) const;
     void Sidestep(int strides);
     /// Whether a locked door, a rule of the game, is what stops it.
     bool IsAtLockedDoor() const;

@@ -1,7 +1,5 @@
 #include "playtest/standpoint.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/application.h"
@@ -9,7 +7,6 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/rigid_body.h"
 #include "game/core/game_controller.h"
 #include "game/core/player_interaction.h"
 

@@ -1,5 +1,6 @@
 #include "engine/physics/physics_world.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -38,9 +39,15 @@ struct Dispatcher final : btCollisionDispatcher {
     }
 };
 
+/// Every ray of the game goes through here: the aim, the sight lines of reach, the contact shadows.
 struct NearestOnLayers final : btCollisionWorld::ClosestRayResultCallback {
     NearestOnLayers(Vec3 from, Vec3 to, LayerMask mask)
-        : ClosestRayResultCallback(ToBullet(from), ToBullet(to)), layers(mask) {}
+        : ClosestRayResultCallback(ToBullet(from), ToBullet(to)), layers(mask) {
+        // Bullet's default test against a box or another convex shape only approximates it near faces and edges:
+        // it names the wrong first thing for a few rays in a hundred, thin shelves and jambs above all, and once
+        // hit a door a metre above where it stands. This one solves the same ray exactly.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const Solid& solid = Solid::Of(proxy);

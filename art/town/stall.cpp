@@ -104,13 +104,15 @@ void Exterior(const Site& site, const Room& room) {
 /// The game rolls the shutter up by scaling it along its local Z, which therefore points down from its top edge.
 void Shutter(const Site& site) {
     constexpr int kSlats = 10;
-    const float slat = kHatch.height / kSlats, half = kHatch.width / 2;
+    constexpr float kGap = 0.003f;  // Under the head and over the sill, so that it rolls clear of both.
+    const float radius = kHatch.height / kSlats * 0.54f, half = kHatch.width / 2;
+    const float step = (kHatch.height - 2 * (radius + kGap)) / (kSlats - 1);  // Less than 2 radii: they overlap.
     Mesh slats;
     for (int i = 0; i < kSlats; ++i) {
-        slats += Rod({-half, 0, 0}, {half, 0, 0}, slat * 0.54f, 4)
+        slats += Rod({-half, 0, 0}, {half, 0, 0}, radius, 4)
                      .Faceted()
                      .Scaled({1, 0.3f, 1})
-                     .Moved({0, 0, (i + 0.5f) * slat})
+                     .Moved({0, 0, radius + kGap + i * step})
                      .Painted(i % 2 ? kTeal : 0x9cd4c8);
     }
     // The game measures its distance from the origin: from this one, the shutter stays up all over the kitchen.

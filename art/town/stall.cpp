@@ -94,7 +94,7 @@ void Exterior(const Site& site, const Room& room) {
     const Site woodpile = left.At({-0.25f, 0, 0});
     woodpile.Draw(Woodpile());
     woodpile.Solid({-0.7f, 0, 0}, {0.7f, 0.6f, 0.42f});
-    WallLantern(woodpile.At({0, 2, 0}));
+    WallLantern(woodpile.At({0.4f, 2, 0}));  // Clear of the climber, and of the door.
     Random random(site.Seed());
     for (const float x : {(kDoorway.Right() + kHatch.Left()) / 2, 3.5f}) {
         site.Draw(PottedPlant(1.15f, random).Moved({x, 0, 0.36f}));

@@ -4,10 +4,12 @@ namespace art::town {
 
 Mesh GlazedLeaf(const Opening& doorway, Paint paint) {
     constexpr float kThickness = 0.06f, kStile = 0.15f;
-    const float width = doorway.width, height = doorway.height;
+    constexpr float kUndercut = 0.02f;  // Clears the mats and rugs that it swings over.
+    constexpr float kHeadGap = 0.005f;
+    const float width = doorway.width - kLatchGap, height = doorway.height - kHeadGap;
     const Opening glazing{width / 2, 1.15f, width - 2 * kStile, height - 1.15f - kStile};
     const Mesh frame =
-        Extrude({{0, 0.01f}, {width, 0.01f}, {width, height}, {0, height}}, kThickness, 0, {glazing.Edge()});
+        Extrude({{0, kUndercut}, {width, kUndercut}, {width, height}, {0, height}}, kThickness, 0, {glazing.Edge()});
     const float middle = glazing.sill + glazing.height / 2;
     const Mesh bars = Bar({width / 2, glazing.sill, 0}, {width / 2, glazing.Top(), 0}, 0.022f, paint) +
                       Bar({kStile, middle, 0}, {width - kStile, middle, 0}, 0.022f, paint);
@@ -18,12 +20,22 @@ Mesh GlazedLeaf(const Opening& doorway, Paint paint) {
     return frame.Painted(paint) + bars + face + face.Scaled({1, 1, -1});
 }
 
-void HangDoor(const Site& site, const std::string& name, const Opening& doorway, float inset, const Mesh& leaf,
-              HingeAxis axis) {
+void HangDoor(const Site& site, const std::string& name, const Opening& doorway, float inset, float foldsAgainst,
+              const Mesh& leaf, HingeAxis axis) {
     // The game measures its distance to a door from the origin, so that is neither on the floor nor overhead.
     constexpr float kOriginHeight = 0.45f;
-    const Pose hinge = At({doorway.Left(), kOriginHeight, -inset}, {axis == HingeAxis::z ? -90 : 0, 0, 0});
-    const Mesh local = leaf.Moved({0, -kOriginHeight, 0}).Posed({.rotation = glm::inverse(hinge.rotation)});
+    // Metres between the open leaf, knobs and all, and what it folds against: room for rounding, and for no more.
+    constexpr float kClearance = 0.005f;
+    // Between the leaf and the jamb on its hinge's side, so that they never quite meet.
+    constexpr float kHingeGap = 0.003f;
+    // A half turn about a pin at z = pin takes z to 2 pin - z, so that the side of the leaf furthest from that plane
+    // while it is shut comes to lie nearest it.
+    const bool outward = foldsAgainst > -inset;
+    const Bounds bounds = leaf.GetBounds();
+    const float nearest = outward ? foldsAgainst + kClearance : foldsAgainst - kClearance;
+    const float pin = (nearest - inset + (outward ? bounds.max.z : bounds.min.z)) / 2;
+    const Pose hinge = At({doorway.Left() + kHingeGap, kOriginHeight, pin}, {axis == HingeAxis::z ? -90 : 0, 0, 0});
+    const Mesh local = leaf.Moved({0, -kOriginHeight, -inset - pin}).Posed({.rotation = glm::inverse(hinge.rotation)});
     site.Add(name + "_hinge", hinge).Add(name, local, MaterialOf(Finish::paint)).FitCollider().Moves();
 }
 

@@ -5,6 +5,8 @@
 namespace art::town {
 namespace {
 
+constexpr vec2 kFrontSkirting(0.85f, 0.015f);  ///< Height and depth.
+
 float MiddleOf(const Room& room) {
     return (room.back - room.wallThickness) / 2;
 }
@@ -20,7 +22,7 @@ void FrontWall(const Site& site, const Room& room) {
     const auto inside = [&](const Mesh& mesh) { return mesh.Scaled({1, 1, -1}).Moved({0, 0, -room.wallThickness}); };
     const float half = room.halfWidth;
     site.Draw(inside(PiercedWall({-half, 0}, {half, room.height}, room.openings, room.walls)), Finish::plaster);
-    site.Draw(inside(Skirting(-half, half, {0.85f, 0.015f}, room.openings, room.dado.paint)), room.dado.finish);
+    site.Draw(inside(Skirting(-half, half, kFrontSkirting, room.openings, room.dado.paint)), room.dado.finish);
     for (const Opening& opening : room.openings)
         site.Draw(inside(Surround(opening, 0.07f, 0, kWhite)), Finish::plaster);
 }
@@ -73,6 +75,10 @@ Site BuildRoom(const Site& lot, const std::string& name, const Room& room, float
     const vec3 size(2 * half, room.height, front - room.back);
     site.Add(name + "_enclosure", {.position = {0, room.height / 2, MiddleOf(room)}, .scale = size + kMargin});
     return inside;
+}
+
+float FrontSkirtingFace(const Room& room) {
+    return -room.wallThickness - kFrontSkirting.y;
 }
 
 void RoomTrigger(const Site& site, const Room& room, const std::string& name) {

@@ -29,6 +29,9 @@ Site BuildRoom(const Site& lot, const std::string& name, const Room& room, float
 Site BackWall(const Site& site, const Room& room);
 Site LeftWall(const Site& site, const Room& room);
 Site RightWall(const Site& site, const Room& room);
+/// The z of the face of the skirting along the inside of its front wall, which a door that opens inward folds back
+/// against.
+float FrontSkirtingFace(const Room& room);
 /// A trigger that fills the room.
 void RoomTrigger(const Site& site, const Room& room, const std::string& name);
 /// Glazing bars for a window that can be seen through.

@@ -108,7 +108,7 @@ Site BuildShop(const Site& site, const Shop& shop) {
     const Site inside = BuildRoom(site, shop.name, shop.room, kLotHalfWidth);
     Shopfront(site, shop);
 
-    HangDoor(site, shop.name + "_door", doorway, 0.2f, GlazedLeaf(doorway, shop.paint));
+    HangDoor(site, shop.name + "_door", doorway, 0.2f, FrontSkirtingFace(shop.room), GlazedLeaf(doorway, shop.paint));
     MarkDoorstep(site, shop.name, doorway);
     RoomTrigger(site, shop.room, shop.name + "_trigger");
     for (const float x : {-1.7f, 1.7f}) {

@@ -16,6 +16,7 @@ constexpr float kLotHalfWidth = (kSquareEast - kSquareWest) / 2;
 constexpr float kHalfWidth = 3.8f, kDepth = 5, kEavesHeight = 4.1f;
 constexpr Paint kWalls = 0xfce8c0;
 constexpr Opening kDoorway{-2.5f, 0, 1.4f, 2.3f}, kHatch{1, 1.05f, 3.4f, 1.25f};
+constexpr vec2 kSkirting(0.95f, 0.04f);  ///< Height and depth.
 
 Mesh Flame() {
     const Outline tongue = Spline2({{0, -0.5f},
@@ -74,7 +75,7 @@ void Exterior(const Site& site, const Room& room) {
         return normal.z < 0.5f && std::abs(normal.y) < 0.5f;
     }),
               Finish::plaster);
-    site.Draw(Skirting(-kHalfWidth, kHalfWidth, {0.95f, 0.04f}, room.openings, 0x3c9c9c), Finish::tiles);
+    site.Draw(Skirting(-kHalfWidth, kHalfWidth, kSkirting, room.openings, 0x3c9c9c), Finish::tiles);
     for (const Opening& opening : room.openings) site.Draw(Surround(opening, 0.1f, kWallThickness, kWalnut));
     site.Draw(Ledge({kHatch.Left() - 0.15f, 0.98f, 0}, {kHatch.Right() + 0.15f, 1.04f, 0.26f}, kOak, 0.015f) +
               Awning(kHatch.width + 0.7f, 1.25f, 0.5f, kEmber).Moved({kHatch.x, 3, 0.02f}) +
@@ -84,15 +85,18 @@ void Exterior(const Site& site, const Room& room) {
     NameBoard(site);
     WallLantern(site.At({3.45f, 2.2f, 0}));
 
+    // The door folds back along the left wing: the woodpile and the lantern over it stand beyond its reach, and the
+    // left plant between the doorway and the hatch.
     const float wingMiddle = (kLotHalfWidth + kHalfWidth) / 2;
     const Site left = site.At({-wingMiddle, 0, 0}), right = site.At({wingMiddle, 0, 0});
     Wing(left);
     Wing(right);
-    left.Draw(Woodpile());
-    left.Solid({-0.7f, 0, 0}, {0.7f, 0.6f, 0.42f});
-    WallLantern(left.At({0.9f, 2, 0}));
+    const Site woodpile = left.At({-0.25f, 0, 0});
+    woodpile.Draw(Woodpile());
+    woodpile.Solid({-0.7f, 0, 0}, {0.7f, 0.6f, 0.42f});
+    WallLantern(woodpile.At({0.4f, 2, 0}));  // Clear of the climber, and of the door.
     Random random(site.Seed());
-    for (const float x : {-3.85f, 3.5f}) {
+    for (const float x : {(kDoorway.Right() + kHatch.Left()) / 2, 3.5f}) {
         site.Draw(PottedPlant(1.15f, random).Moved({x, 0, 0.36f}));
         site.Solid({x - 0.25f, 0, 0}, {x + 0.25f, 0.8f, 0.6f});
     }
@@ -104,13 +108,15 @@ void Exterior(const Site& site, const Room& room) {
 /// The game rolls the shutter up by scaling it along its local Z, which therefore points down from its top edge.
 void Shutter(const Site& site) {
     constexpr int kSlats = 10;
-    const float slat = kHatch.height / kSlats, half = kHatch.width / 2;
+    constexpr float kGap = 0.003f;  // Under the head and over the sill, so that it rolls clear of both.
+    const float radius = kHatch.height / kSlats * 0.54f, half = kHatch.width / 2;
+    const float step = (kHatch.height - 2 * (radius + kGap)) / (kSlats - 1);  // Less than 2 radii: they overlap.
     Mesh slats;
     for (int i = 0; i < kSlats; ++i) {
-        slats += Rod({-half, 0, 0}, {half, 0, 0}, slat * 0.54f, 4)
+        slats += Rod({-half, 0, 0}, {half, 0, 0}, radius, 4)
                      .Faceted()
                      .Scaled({1, 0.3f, 1})
-                     .Moved({0, 0, (i + 0.5f) * slat})
+                     .Moved({0, 0, radius + kGap + i * step})
                      .Painted(i % 2 ? kTeal : 0x9cd4c8);
     }
     // The game measures its distance from the origin: from this one, the shutter stays up all over the kitchen.
@@ -167,7 +173,7 @@ void BuildStall(const Site& town) {
     Exterior(site, room);
     Shutter(site);
     OpenSign(site);
-    HangDoor(site, "stall_door", kDoorway, 0.02f, GlazedLeaf(kDoorway, kPetrol));
+    HangDoor(site, "stall_door", kDoorway, 0.02f, kSkirting.y, GlazedLeaf(kDoorway, kPetrol));
     MarkDoorstep(site, "stall", kDoorway);
     RoomTrigger(site, room, "stall_trigger");
     site.ArrowMarker("stall_door_arrow", {kDoorway.x, 2.1f, 0.9f});

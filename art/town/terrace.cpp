@@ -10,6 +10,8 @@ namespace {
 constexpr float kFenceLine = -2.5f, kStallLine = -8.3f;
 constexpr float kMiddle = (kSquareWest + kSquareEast) / 2, kHalfWidth = (kSquareEast - kSquareWest) / 2;
 constexpr float kFenceHeight = 0.95f;
+/// Of the fence's collider, and of the gate posts, so that the open gate lies flat along both.
+constexpr float kFenceHalfDepth = 0.1f;
 constexpr vec3 kTableSize(1.25f, 0.75f, 0.8f);
 constexpr Opening kGateway{0, 0, 1.4f, kFenceHeight};
 
@@ -25,7 +27,7 @@ Mesh Pickets(float length, Paint paint) {
 
 void Fence(const Site& site, float length) {
     site.Draw(Pickets(length, kWhite));
-    site.Solid({0, 0, -0.1f}, {length, kFenceHeight, 0.1f});
+    site.Solid({0, 0, -kFenceHalfDepth}, {length, kFenceHeight, kFenceHalfDepth});
 }
 
 /// A mast that carries a string of bulbs to the stall.
@@ -37,10 +39,11 @@ void Mast(const Site& site, float x, float anchor) {
 }
 
 void Gate(const Site& site) {
-    const Mesh post = Block({kGateway.Right(), 0, -0.15f}, {kGateway.Right() + 0.3f, 1.1f, 0.15f}, kStone);
+    const Mesh post =
+        Block({kGateway.Right(), 0, -kFenceHalfDepth}, {kGateway.Right() + 0.3f, 1.1f, kFenceHalfDepth}, kStone);
     site.Draw(post.MirroredX(), Finish::masonry);
     for (const float side : {-1.f, 1.f}) Lantern(site.At({side * (kGateway.Right() + 0.15f), 1.14f, 0}), 0.6f, 0.45f);
-    HangDoor(site, "stall_gate", kGateway, 0, Pickets(kGateway.width, kEmber));
+    HangDoor(site, "stall_gate", kGateway, 0, -kFenceHalfDepth, Pickets(kGateway.width - kLatchGap, kEmber));
     MarkDoorstep(site, "gate", kGateway);
     // A customer holds the gate for only a second, so one on each side keeps it open until they are through.
     site.Trigger("gate_trigger_0", {-1.3f, 0, 0.8f}, {1.3f, 2, 1.1f});

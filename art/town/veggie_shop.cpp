@@ -121,8 +121,9 @@ Openings VeggieShop(const Site& site, const House&) {
     ShowCrates(right.At({0.5f, 0, 0}), 0.65f, {kCabbages, kAubergines, kPotatoes});
     right.Draw(Chalkboard({1.5f, 0.85f}, {"PICKED TODAY", "From the hills"}).Moved({0, 2.15f, 0}));
 
-    const Site left = LeftWall(inside, shop.room), counter = left.At({0, 0, 1.95f});
-    Counter(counter, 5.7f, 1.95f, {Finish::planks, 0x58a060}, kOak);
+    constexpr float kCounterFront = 1.65f;  // From the wall: clear of the door, which folds back along the front wall.
+    const Site left = LeftWall(inside, shop.room), counter = left.At({0, 0, kCounterFront});
+    Counter(counter, 5.7f, kCounterFront, {Finish::planks, 0x58a060}, kOak);
     Checkout(counter.At({0.1f, 0, 0}), shop, -1);
     counter.Draw(FlowerBox(1.2f, kClay, random).Moved({-1.9f, kCounterHeight, -0.6f}));
     StockedShelves(left.At({1.2f, 0, 0}), 2.6f, 1.65f, 2);

@@ -9,11 +9,11 @@
 namespace ember {
 namespace {
 
-/// Degrees: back against the wall, out of the way of whoever walks through. Paths take no account of doors, and one
-/// that stood across the room would stop a player who came along the wall.
-constexpr float kInward = 165;
-constexpr float kOutward = -165;
-constexpr float kAlongTheFence = 160;  ///< Likewise out of the way of customers.
+/// Degrees: flat against the wall that the art hangs each door to fold back against, out of the way of whoever walks
+/// along it, as paths take no account of doors. Not quite half a turn, which would leave the way round to rounding:
+/// the leaf might swing through the wall.
+constexpr float kInward = 179.9f;
+constexpr float kOutward = -kInward;
 constexpr float kDoorSpeed = 5;
 constexpr float kGateSpeed = 2.5f;  ///< Any faster, and it shuts on a customer's heels.
 constexpr float kShutterRolledUp = 0.06f;
@@ -37,7 +37,7 @@ void BuildDoors(GameScene& game) {
     }
     AddDoor(game, "stall_door", kOutward);
 
-    DoorOpen& gate = AddDoor(game, "stall_gate", kAlongTheFence);
+    DoorOpen& gate = AddDoor(game, "stall_gate", kInward);
     gate.smooth = kGateSpeed;
     for (const char* node : {"gate_trigger_0", "gate_trigger_1"})
         game.town.Find(node).Add<TriggerDetecter>().door = gate;

@@ -1,5 +1,15 @@
+#include <fmt/core.h>
+
+#include <set>
+
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
 #include "game/business/customer_manager.h"
 #include "game/core/door_open.h"
+#include "game/core/game_controller.h"
 #include "game/interface/ui_controller.h"
 #include "support/game_test.h"
 
@@ -7,6 +17,187 @@ namespace ember {
 namespace {
 
 constexpr float kSwingTime = 2.5f;
+
+/// Each door, in the order of a walk round the town, the doorstep that the player opens it from, and its swing.
+constexpr struct {
+    const char* door;
+    const char* doorstep;
+    float swing;
+} kRoute[] = {{"home_door", "home_doorstep", 180},       {"butcher_door", "butcher_doorstep", 180},
+              {"grocery_door", "grocery_doorstep", 180}, {"stall_door", "stall_doorstep", -180},
+              {"veggie_door", "veggie_doorstep", 180},   {"stall_gate", "gate_doorstep", 180}};
+
+/// Less than this either side of a surface is a touch, as of a leaf along its jamb or over the floor; more, and one
+/// thing goes through the other.
+constexpr float kTouch = 1e-3f;
+/// Degrees. The free edge of the widest leaf moves 2.4 cm from one step to the next, less than any leaf is thick, so
+/// the steps leave nothing out of what it sweeps.
+constexpr float kStep = 1;
+constexpr int kWindowSteps = 100;
+
+using Triangle = Mesh::Triangle;
+
+/// A triangle of the scene, where it stands now.
+struct Facet {
+    const SceneObject* object;
+    Triangle corners;
+    Bounds bounds;
+};
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
+
+void AddFacets(const MeshRenderer& renderer, std::vector<Facet>& facets) {
+    const Mat4& pose = renderer.Object().WorldMatrix();
+    for (const MeshPart& part : renderer.Parts()) {
+        const auto positions = part.mesh->Positions();
+        const auto indices = part.mesh->Indices();
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            Facet facet{&renderer.Object()};
+            for (int k = 0; k < 3; ++k) {
+                facet.corners[k] = Vec3(pose * glm::vec4(positions[indices[i + k]], 1));
+                facet.bounds.Include(facet.corners[k]);
+            }
+            facets.push_back(facet);
+        }
+    }
+}
+
+/// Null for a triangle with no area.
+std::optional<Vec3> NormalOf(const Triangle& triangle) {
+    const Vec3 normal = glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]);
+    if (glm::length(normal) < 1e-9f) return std::nullopt;
+    return glm::normalize(normal);
+}
+
+/// Whether `triangle` reaches more than kTouch into both sides of the plane.
+bool Straddles(const Triangle& triangle, Vec3 normal, Vec3 onPlane) {
+    float least = 0, most = 0;
+    for (const Vec3& corner : triangle) {
+        least = std::min(least, glm::dot(corner - onPlane, normal));
+        most = std::max(most, glm::dot(corner - onPlane, normal));
+    }
+    return least < -kTouch && most > kTouch;
+}
+
+bool Pierces(Vec3 from, Vec3 to, const Triangle& triangle, Vec3 normal) {
+    const float a = glm::dot(from - triangle[0], normal), b = glm::dot(to - triangle[0], normal);
+    if ((a > 0) == (b > 0)) return false;
+    const Vec3 crossing = from + (to - from) * (a / (a - b));
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 edge = triangle[(i + 1) % 3] - triangle[i];
+        if (glm::dot(glm::cross(edge, crossing - triangle[i]), normal) < 0) return false;
+    }
+    return true;
+}
+
+/// Whether the two go through one another: each reaches well into both sides of the other, and an edge of one
+/// passes through the other.
+bool PassThrough(const Triangle& a, const Triangle& b) {
+    const std::optional<Vec3> normalA = NormalOf(a), normalB = NormalOf(b);
+    if (!normalA || !normalB || !Straddles(a, *normalB, b[0]) || !Straddles(b, *normalA, a[0])) return false;
+    for (int i = 0; i < 3; ++i) {
+        if (Pierces(a[i], a[(i + 1) % 3], b, *normalB) || Pierces(b[i], b[(i + 1) % 3], a, *normalA)) return true;
+    }
+    return false;
+}
+
+/// The least thickness of anything that can be thrown.
+float NarrowestThrown() {
+    float narrowest = std::numeric_limits<float>::max();
+    for (const RigidBody* body : App().GetScene().FindAll<RigidBody>()) {
+        const SceneObject& object = body->Object();
+        if (object.GetLayer() != Layer::items) continue;
+        for (const BoxCollider* box : object.GetAll<BoxCollider>()) {
+            const Vec3 size = box->Size() * object.WorldScale();
+            narrowest = std::min({narrowest, size.x, size.y, size.z});
+        }
+    }
+    return narrowest;
+}
+
+/// Of everything drawn but `door` and people, the triangles that reach into the region.
+std::vector<Facet> FacetsIn(const Bounds& region, const SceneObject& door) {
+    std::vector<Facet> facets;
+    for (const MeshRenderer* renderer : App().GetScene().FindAll<MeshRenderer>()) {
+        const SceneObject& object = renderer->Object();
+        if (!object.IsShown() || object.IsWithin(door) || !renderer->joints.empty() ||
+            !Overlap(renderer->WorldBounds(), region))
+            continue;
+        AddFacets(*renderer, facets);
+        std::erase_if(facets, [&](const Facet& facet) { return !Overlap(facet.bounds, region); });
+    }
+    return facets;
+}
+
+/// Steps an open door or window back through its swing, from shut to where it stands, and fails for each thing
+/// drawn in the town that it goes through on the way, but people, who step aside.
+void ExpectClearSwing(DoorOpen& opener) {
+    SceneObject& leaf = opener.isWindow ? opener.Object().Child(0) : opener.Object();
+    const Quat openTurn = leaf.LocalRotation();
+    const Vec3 openScale = leaf.LocalScale();
+    // A door's leaf is shut in its hinge's frame; a window's shutter at its full length.
+    const Quat shutTurn = opener.isWindow ? openTurn : kNoRotation;
+    const Vec3 shutScale(openScale.x, openScale.y, opener.isWindow ? opener.doorCloseAngle : 1);
+    const auto swing = [&](float t) {
+        leaf.SetLocalRotation(Slerp(shutTurn, openTurn, t));
+        leaf.SetLocalScale(glm::mix(shutScale, openScale, t));
+    };
+    const float degrees = glm::degrees(2 * std::acos(std::min(1.f, std::abs(glm::dot(shutTurn, openTurn)))));
+    const int steps = opener.isWindow ? kWindowSteps : static_cast<int>(std::ceil(degrees / kStep));
+
+    std::vector<std::vector<Facet>> sweep(steps + 1);
+    Bounds swept;
+    for (int step = 0; step <= steps; ++step) {
+        swing(float(step) / steps);
+        for (const MeshRenderer* renderer : leaf.GetAll<MeshRenderer>()) AddFacets(*renderer, sweep[step]);
+        for (const Facet& facet : sweep[step]) swept.Include(facet.bounds);
+    }
+    swing(1);
+    std::set<const SceneObject*> struck;
+    for (const Facet& other : FacetsIn(swept, opener.Object())) {
+        for (int step = 0; step <= steps && !struck.contains(other.object); ++step) {
+            for (const Facet& facet : sweep[step]) {
+                if (!Overlap(facet.bounds, other.bounds) || !PassThrough(facet.corners, other.corners)) continue;
+                const Vec3 at = facet.corners[0];
+                ADD_FAILURE() << fmt::format("{} goes through {} {:.0f}% of its way open, near {:.2f} {:.2f} {:.2f}",
+                                             opener.Object().name, other.object->name, 100.f * step / steps, at.x, at.y,
+                                             at.z);
+                struck.insert(other.object);
+                break;
+            }
+        }
+    }
+}
+
+/// Fails if the open door stands out from its wall into the margin that the player and walkers keep from it, or
+/// leaves room between itself and the wall for the narrowest thing that can be thrown.
+void ExpectFlatAgainstTheWall(const DoorOpen& opener) {
+    const SceneObject& leaf = opener.Object();
+    const auto& box = leaf.Get<BoxCollider>();
+    // Half way open, the leaf points straight out from the wall that it folds back against.
+    const Vec3 towardWall = -(leaf.Parent()->Rotation() * Slerp(kNoRotation, leaf.LocalRotation(), 0.5f) * kRight);
+    const Vec3 inLeaf = glm::inverse(leaf.Rotation()) * towardWall;
+    const int across = std::abs(inLeaf.y) > std::abs(inLeaf.z) ? 1 : 2, up = 3 - across;
+    const float margin = GameController::instance->player->Get<CharacterController>().Radius();
+    const float narrowest = NarrowestThrown();
+    for (const float along : {0.05f, 0.5f, 0.95f}) {
+        for (const float height : {0.1f, 0.5f, 0.9f}) {
+            // From the middle of its collider: any nearer its face, and a ray would start within the margin of
+            // the wall's collider, and miss it.
+            Vec3 inside = box.Center();
+            inside.x += box.Size().x * (along - 0.5f);
+            inside[up] += box.Size()[up] * (height - 0.5f);
+            const Vec3 from = leaf.WorldMatrix() * glm::vec4(inside, 1);
+            const auto wall = App().Physics().Raycast(from, towardWall, margin, MaskOf(Layer::world));
+            const float gap = (wall ? wall->distance : margin) - box.Size()[across] / 2;
+            const std::string where = fmt::format("{}, {:.0f}% of the way to its free edge", leaf.name, along * 100);
+            EXPECT_LT(gap, narrowest) << where << " leaves room behind it";
+            EXPECT_LE(gap + box.Size()[across], margin) << where << " stands out from its wall";
+        }
+    }
+}
 
 class DoorsTest : public GameTest {
 protected:
@@ -25,22 +216,30 @@ protected:
 };
 
 TEST_F(DoorsTest, EachSwingsOpenForThePlayerAndShutsBehindThem) {
-    const struct {
-        const char* door;
-        const char* doorstep;
-        float swing;
-    } route[] = {{"home_door", "home_doorstep", 165},       {"butcher_door", "butcher_doorstep", 165},
-                 {"grocery_door", "grocery_doorstep", 165}, {"stall_door", "stall_doorstep", -165},
-                 {"veggie_door", "veggie_doorstep", 165},   {"stall_gate", "gate_doorstep", 160}};
     StartGame(Veteran());
     const char* previous = "stall_gate";
-    for (const auto& [door, doorstep, swing] : route) {
+    for (const auto& [door, doorstep, swing] : kRoute) {
         StandAt(doorstep);
         EXPECT_NEAR(Swing(door), swing, 2) << door;
         EXPECT_EQ(player.Find(door).Get<DoorOpen>().interactName, "CLOSE");
         EXPECT_NEAR(Swing(previous), 0, 2) << previous;
         previous = door;
     }
+}
+
+/// Each door and window, as the player walks round the town, from shut to open.
+TEST_F(DoorsTest, EachSwingsClearOfTheTownAndFoldsFlatAgainstItsWall) {
+    StartGame(Veteran());
+    std::set<DoorOpen*> seen;
+    for (const auto& stop : kRoute) {
+        StandAt(stop.doorstep);
+        for (DoorOpen* opener : App().GetScene().FindAll<DoorOpen>()) {
+            if (!opener->isOpen || !seen.insert(opener).second) continue;
+            ExpectClearSwing(*opener);
+            if (!opener->isWindow) ExpectFlatAgainstTheWall(*opener);
+        }
+    }
+    EXPECT_EQ(seen.size(), App().GetScene().FindAll<DoorOpen>().size()) << "the walk leaves a door shut";
 }
 
 TEST_F(DoorsTest, TheShutterRollsUpWhileThePlayerIsNear) {

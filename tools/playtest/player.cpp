@@ -1,6 +1,7 @@
 #include "playtest/player.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -25,6 +26,9 @@ constexpr float kLongestMotion = 2;
 constexpr float kColliderPatience = 5;  ///< Things that are in use cannot be aimed at for a few seconds.
 
 constexpr int kAimAttempts = 4;
+
+/// The buttons that lead back to the street or the kitchen.
+constexpr const char* kWaysOut[] = {"Play", "Resume", "Replay", "IntroTap", "NoThanks", "Cancel", "Close"};
 
 constexpr PlaytestFailure::Cause kWorld = PlaytestFailure::Cause::world;
 
@@ -111,6 +115,24 @@ void Player::ClearTheView() {
         if (!panel->IsShown()) continue;
         Shot(panel->name);
         Press(button);
+    }
+}
+
+bool Player::PressWayOut() {
+    const auto wayOut = std::ranges::find_if(kWaysOut, [&](const char* name) { return CanPress(name); });
+    if (wayOut == std::end(kWaysOut)) return false;
+    Press(*wayOut);
+    return true;
+}
+
+void Player::UncoverTheControls() {
+    const Ref<GameController> game = GameController::instance;
+    fingers.LetGo();
+    for (float waited = 0; !Fingers::CanWalk() || !Fingers::CanLook(); waited += Session::kFrameTime) {
+        if (waited > kButtonPatience) Fail("found no way out of the panel over the controls", kWorld);
+        ClearTheView();
+        if (PressWayOut() && !game) Fail("left the game scene to get out from under a panel");
+        Step();
     }
 }
 

@@ -152,21 +152,27 @@ void Player::AimAt(const SceneObject& target) {
         const InteractableObjects* aimed = PlayerInteraction::instance->currentInteractingObj;
         return aimed && &aimed->Object() == &target;
     };
-    const auto aimPointFromHere = [&] {
-        return FindAimPoint(GameController::instance->MainCamera->Position(), target);
-    };
+    const auto eye = [] { return GameController::instance->MainCamera->Position(); };
+    std::vector<RefusedAim> refused;
 
     ClearTheView();
     WaitUntil([&] { return target.Get<Collider>().IsLive(); }, kColliderPatience, "it to be there");
     for (int attempt = 0; attempt < kAimAttempts; ++attempt) {
-        if (attempt > 0 || !aimPointFromHere()) {
-            const std::optional<Standpoint> standpoint = FindStandpoint(Position(), target);
+        std::optional<Vec3> point = FindAimPoint(eye(), target, refused);
+        if (!point) {
+            const std::optional<Standpoint> standpoint = FindStandpoint(Position(), target, refused);
             if (!standpoint && !IsHiddenByTheWorld(target)) FailToAimAt(target, false);
             // Without a standpoint a shut door may be in the way, which opens on the way there.
             WalkTo(standpoint ? standpoint->feet : target.Position());
+            point = FindAimPoint(eye(), target, refused);
         }
-        if (const std::optional<Vec3> point = aimPointFromHere()) LookAt(*point);
-        if (isAimed()) return;
+        if (point) {
+            LookAt(*point);
+            if (isAimed()) return;
+            // The game's own aim is what counts; on a knife edge, such as where a door meets the wall, it may differ
+            // from the planned one. Another point or another place will do.
+            refused.push_back({eye(), *point});
+        }
         Wait(kPopUpTime);
     }
     FailToAimAt(target, IsHiddenByTheWorld(target));

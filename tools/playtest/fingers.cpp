@@ -36,6 +36,20 @@ Vec2 CenterOf(const Control& control) {
     return control.GetWidget().ScreenRect().Center();
 }
 
+bool IsStarted(const FirstPersonController* controller) {
+    return controller && controller->gamestarted;
+}
+
+/// The pixel of the first of kLookPlaces that nothing lies over.
+std::optional<Vec2> FreeLookPlace() {
+    const Vec2 screen = Input::GetScreen().size;
+    const auto place = std::ranges::find_if(kLookPlaces, [&](Vec2 fraction) {
+        return App().Ui().ControlAt(screen * fraction) == FirstPersonController::instance->lookPad.Get();
+    });
+    if (place == std::end(kLookPlaces)) return std::nullopt;
+    return screen * *place;
+}
+
 }  // namespace
 
 bool Fingers::CanPress(Button& button) {
@@ -74,7 +88,11 @@ void Fingers::Swipe(Vec2 from, Vec2 to) {
 
 bool Fingers::CanWalk() {
     const FirstPersonController* walker = FirstPersonController::instance;
-    return walker && walker->gamestarted && App().Ui().ControlAt(CenterOf(*walker->joystick)) == walker->joystick.Get();
+    return IsStarted(walker) && App().Ui().ControlAt(CenterOf(*walker->joystick)) == walker->joystick.Get();
+}
+
+bool Fingers::CanLook() {
+    return IsStarted(FirstPersonController::instance) && FreeLookPlace();
 }
 
 void Fingers::Push(Vec2 axes) {
@@ -92,12 +110,9 @@ void Fingers::Turn(Vec2 degrees) {
     const FirstPersonController& controller = *FirstPersonController::instance;
     if (lookAt_ && glm::distance(*lookAt_, lookStart_) > Pixels(kLongestDrag)) LiftLookFinger();
     if (!lookAt_) {
-        const Vec2 screen = Input::GetScreen().size;
-        const auto place = std::ranges::find_if(kLookPlaces, [&](Vec2 fraction) {
-            return App().Ui().ControlAt(screen * fraction) == controller.lookPad.Get();
-        });
-        if (place == std::end(kLookPlaces)) return;
-        lookStart_ = screen * *place;
+        const std::optional<Vec2> place = FreeLookPlace();
+        if (!place) return;
+        lookStart_ = *place;
         Touch(lookFinger, TouchPhase::began, lookStart_);
         lookAt_ = lookStart_;
     }

@@ -23,6 +23,8 @@ public:
 
     /// Whether the game scene is up and nothing lies over the joystick.
     static bool CanWalk();
+    /// Whether the game scene is up and some place on the look pad is free to drag from.
+    static bool CanLook();
     /// Holds the joystick: x to the right, y forward, at most 1 long.
     void Push(Vec2 axes);
     /// Drags on the look pad toward a turn of so many degrees, x to the right and y up, as far as one frame allows.

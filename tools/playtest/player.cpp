@@ -1,6 +1,7 @@
 #include "playtest/player.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -25,6 +26,9 @@ constexpr float kLongestMotion = 2;
 constexpr float kColliderPatience = 5;  ///< Things that are in use cannot be aimed at for a few seconds.
 
 constexpr int kAimAttempts = 4;
+
+/// The buttons that lead back to the street or the kitchen.
+constexpr const char* kWaysOut[] = {"Play", "Resume", "Replay", "IntroTap", "NoThanks", "Cancel", "Close"};
 
 constexpr PlaytestFailure::Cause kWorld = PlaytestFailure::Cause::world;
 
@@ -114,6 +118,24 @@ void Player::ClearTheView() {
     }
 }
 
+bool Player::PressWayOut() {
+    const auto wayOut = std::ranges::find_if(kWaysOut, [&](const char* name) { return CanPress(name); });
+    if (wayOut == std::end(kWaysOut)) return false;
+    Press(*wayOut);
+    return true;
+}
+
+void Player::UncoverTheControls() {
+    const Ref<GameController> game = GameController::instance;
+    fingers.LetGo();
+    for (float waited = 0; !Fingers::CanWalk() || !Fingers::CanLook(); waited += Session::kFrameTime) {
+        if (waited > kButtonPatience) Fail("found no way out of the panel over the controls", kWorld);
+        ClearTheView();
+        if (PressWayOut() && !game) Fail("left the game scene to get out from under a panel");
+        Step();
+    }
+}
+
 InteractableObjects* Player::Held() const {
     return GameController::instance->currentPicketItem;
 }
@@ -130,21 +152,27 @@ void Player::AimAt(const SceneObject& target) {
         const InteractableObjects* aimed = PlayerInteraction::instance->currentInteractingObj;
         return aimed && &aimed->Object() == &target;
     };
-    const auto aimPointFromHere = [&] {
-        return FindAimPoint(GameController::instance->MainCamera->Position(), target);
-    };
+    const auto eye = [] { return GameController::instance->MainCamera->Position(); };
+    std::vector<RefusedAim> refused;
 
     ClearTheView();
     WaitUntil([&] { return target.Get<Collider>().IsLive(); }, kColliderPatience, "it to be there");
     for (int attempt = 0; attempt < kAimAttempts; ++attempt) {
-        if (attempt > 0 || !aimPointFromHere()) {
-            const std::optional<Standpoint> standpoint = FindStandpoint(Position(), target);
+        std::optional<Vec3> point = FindAimPoint(eye(), target, refused);
+        if (!point) {
+            const std::optional<Standpoint> standpoint = FindStandpoint(Position(), target, refused);
             if (!standpoint && !IsHiddenByTheWorld(target)) FailToAimAt(target, false);
             // Without a standpoint a shut door may be in the way, which opens on the way there.
             WalkTo(standpoint ? standpoint->feet : target.Position());
+            point = FindAimPoint(eye(), target, refused);
         }
-        if (const std::optional<Vec3> point = aimPointFromHere()) LookAt(*point);
-        if (isAimed()) return;
+        if (point) {
+            LookAt(*point);
+            if (isAimed()) return;
+            // The game's own aim is what counts; on a knife edge, such as where a door meets the wall, it may differ
+            // from the planned one. Another point or another place will do.
+            refused.push_back({eye(), *point});
+        }
         Wait(kPopUpTime);
     }
     FailToAimAt(target, IsHiddenByTheWorld(target));

@@ -73,6 +73,11 @@ public:
     void WatchVideo(std::string_view buttonName);
     /// Answers the panels that come up by themselves: a recipe begun or completed, the rating tip.
     void ClearTheView();
+    /// Presses the button that closes the panel on top, or carries on past it; false if none shows.
+    bool PressWayOut();
+    /// Gets out from under whatever panel lies over the joystick or the look pad, by its way out, as a player does who
+    /// wants to walk or look about. A way out that leaves the game scene ends what was being done.
+    void UncoverTheControls();
 
     // The world
 

@@ -101,6 +101,7 @@ bool Player::FollowPath(const std::vector<Vec3>& corners, const std::function<bo
             const bool stuck = glm::distance(std::exchange(lastChecked, Position()), Position()) < kLeastProgress;
             if (stuck) return next + 1 == corners.size() && glm::length(way) < kCornerRadius;
         }
+        if (!Fingers::CanWalk()) UncoverTheControls();
         if (glm::length(way) > kFaceAheadDistance) fingers.Turn(TurnTo(way));
         fingers.Push(PushFor(way));
         Step();
@@ -126,6 +127,7 @@ void Player::LookAt(Vec3 point) {
     for (int frame = 0;; ++frame) {
         const Vec2 turn = TurnTo(point - Eye().Position());
         if (glm::length(turn) < kAimTolerance) break;
+        if (!Fingers::CanLook()) UncoverTheControls();
         if (frame == kMostTurnFrames) Fail("the view would not turn", kWorld);
         // The game lets go of the look pad at some moments of the tutorial.
         if (frame % kSidestepFrames == 0) fingers.LetGo();

@@ -1,5 +1,6 @@
 #include "playtest/standpoint.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/application.h"
@@ -19,6 +20,9 @@ constexpr float kStandingDistances[] = {1.1f, 0.7f, 1.5f, 1.9f};
 constexpr float kNearestStand = 0.4f;  ///< From nearer, the view cannot be lowered far enough.
 /// An aim must survive the eye being this far from where it was planned, as the head bobs.
 constexpr float kEyeWobble = 0.03f;
+/// Eyes nearer than this to one another see alike: an aim refused from one is refused from the other.
+constexpr float kSameEye = 0.15f;
+constexpr float kSamePoint = 0.001f;  ///< Of a thing that has not moved since.
 
 constexpr int kDirections = 16;
 
@@ -27,6 +31,12 @@ bool Sees(Vec3 eye, Vec3 point, const SceneObject& target) {
     const auto hit = App().Physics().Raycast(eye, glm::normalize(point - eye),
                                              aim.envInteractionDistance - kReachMargin, aim.interactionLayers);
     return hit && hit->object == &target;
+}
+
+bool IsRefused(Vec3 eye, Vec3 point, std::span<const RefusedAim> refused) {
+    return std::ranges::any_of(refused, [&](const RefusedAim& aim) {
+        return glm::distance(aim.point, point) < kSamePoint && glm::distance(aim.eye, eye) < kSameEye;
+    });
 }
 
 float WalkingDistance(Vec3 from, Vec3 to) {
@@ -39,11 +49,11 @@ float WalkingDistance(Vec3 from, Vec3 to) {
 
 }  // namespace
 
-std::optional<Vec3> FindAimPoint(Vec3 eye, const SceneObject& target) {
+std::optional<Vec3> FindAimPoint(Vec3 eye, const SceneObject& target, std::span<const RefusedAim> refused) {
     const auto& box = target.Get<BoxCollider>();
     for (const Vec3 fraction : PlayerInteraction::kAimPoints) {
         const Vec3 point = PlayerInteraction::AimPoint(box, fraction);
-        if (glm::length((point - eye) * Vec3(1, 0, 1)) < kNearestStand) continue;
+        if (glm::length((point - eye) * Vec3(1, 0, 1)) < kNearestStand || IsRefused(eye, point, refused)) continue;
         if (Sees(eye, point, target) && Sees(eye + kUp * kEyeWobble, point, target) &&
             Sees(eye - kUp * kEyeWobble, point, target))
             return point;
@@ -51,7 +61,7 @@ std::optional<Vec3> FindAimPoint(Vec3 eye, const SceneObject& target) {
     return std::nullopt;
 }
 
-std::optional<Standpoint> FindStandpoint(Vec3 feet, const SceneObject& target) {
+std::optional<Standpoint> FindStandpoint(Vec3 feet, const SceneObject& target, std::span<const RefusedAim> refused) {
     const float eyeHeight = GameController::instance->MainCamera->LocalPosition().y;
     const Vec3 below = target.Get<BoxCollider>().WorldCenter() * Vec3(1, 0, 1);
     for (const float distance : kStandingDistances) {
@@ -60,7 +70,8 @@ std::optional<Standpoint> FindStandpoint(Vec3 feet, const SceneObject& target) {
         for (int i = 0; i < kDirections; ++i) {
             const Vec3 wanted = below + FromEuler({0, 360.0f * i / kDirections, 0}) * kForward * distance;
             const std::optional<Vec3> floor = App().Navigation().Mesh()->NearestPoint(wanted);
-            const auto aim = floor ? FindAimPoint(Vec3(floor->x, feet.y + eyeHeight, floor->z), target) : std::nullopt;
+            const auto aim =
+                floor ? FindAimPoint(Vec3(floor->x, feet.y + eyeHeight, floor->z), target, refused) : std::nullopt;
             if (!aim) continue;
             if (const float walk = WalkingDistance(feet, *floor); walk < shortestWalk) {
                 shortestWalk = walk;

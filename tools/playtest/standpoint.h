@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/math.h"
 
@@ -14,9 +15,16 @@ struct Standpoint {
     Vec3 aim;
 };
 
-/// The point of `target` that can be aimed at from `eye`, if there is one within reach.
-std::optional<Vec3> FindAimPoint(Vec3 eye, const SceneObject& target);
+/// An aim that was tried in vain: with the crosshair on `point` from `eye`, the game named something else.
+struct RefusedAim {
+    Vec3 eye;
+    Vec3 point;
+};
+
+/// The point of `target` that can be aimed at from `eye`, if there is one within reach, passing over refused ones.
+std::optional<Vec3> FindAimPoint(Vec3 eye, const SceneObject& target, std::span<const RefusedAim> refused = {});
 /// The nearest good place to aim at `target` from, for a player who is now at `feet`.
-std::optional<Standpoint> FindStandpoint(Vec3 feet, const SceneObject& target);
+std::optional<Standpoint> FindStandpoint(Vec3 feet, const SceneObject& target,
+                                         std::span<const RefusedAim> refused = {});
 
 }  // namespace ember

@@ -70,12 +70,14 @@ bool PlayerInteraction::CanReach(const SceneObject& target) const {
     const auto& box = target.Get<BoxCollider>();
     const Vec3 below = box.WorldCenter() * Vec3(1, 0, 1);
     const float reach = envInteractionDistance - kComfortMargin;
-    // Whatever else can be carried could be cleared out of the way first: only the world hides it.
+    // Whatever else can be carried could be cleared out of the way first: only the world hides it. A door or a sign
+    // is part of the world, and is seen where the sight line meets it first.
     const auto isInSight = [&](Vec3 eye, Vec3 fraction) {
         const Vec3 point = AimPoint(box, fraction);
         const float distance = glm::distance(eye, point);
-        return distance < reach &&
-               !App().Physics().Raycast(eye, (point - eye) / distance, distance, MaskOf(Layer::world));
+        if (distance >= reach) return false;
+        const auto hit = App().Physics().Raycast(eye, (point - eye) / distance, distance, MaskOf(Layer::world));
+        return !hit || hit->object == &target;
     };
     for (float x = -reach; x < reach; x += kStandingGrid) {
         for (float z = -reach; z < reach; z += kStandingGrid) {

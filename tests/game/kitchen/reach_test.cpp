@@ -1,5 +1,6 @@
 #include "engine/physics/rigid_body.h"
 #include "game/core/game_items.h"
+#include "game/core/player_interaction.h"
 #include "game/kitchen/kitchen_test.h"
 #include "playtest/standpoint.h"
 
@@ -50,6 +51,14 @@ TEST_F(OutOfReachTest, WhatComesToRestOutOfReachGoesBackToWhereItStoodAndTheRest
             object.SetPosition(home);  // Out of the way of the next.
             object.Get<RigidBody>().SetKinematic(true);
         }
+    }
+}
+
+TEST_F(OutOfReachTest, WhatIsPartOfTheWorldDoesNotHideItself) {
+    // Tappable things that lie on the world layer, a door that turns among them.
+    for (const char* name : {"stall_sign", "stall_door", "butcher_till", "shelf_meat", "poster_torvessa"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(PlayerInteraction::instance->CanReach(Find(name)));
     }
 }
 

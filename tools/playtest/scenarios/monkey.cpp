@@ -39,9 +39,6 @@ constexpr float kWayOutPatience = 120;
 constexpr int kMostPurchases = 5;
 constexpr int kCashForAnyOrder = 150;
 
-/// The buttons that lead back to the street or the kitchen.
-constexpr const char* kWaysOut[] = {"Play", "Resume", "Replay", "IntroTap", "NoThanks", "Cancel", "Close"};
-
 /// Thrown into the middle of an act when the monkey loses interest in it.
 struct Distraction {};
 
@@ -152,9 +149,7 @@ private:
         const Player::Goal goal(player_, "get back to playing");
         for (const double start = Now(); !Fingers::CanWalk();) {
             player_.Require(Now() - start < kWayOutPatience, "a way out");
-            const auto wayOut =
-                std::ranges::find_if(kWaysOut, [&](const char* name) { return player_.CanPress(name); });
-            wayOut == std::end(kWaysOut) ? mischief_.PressAnyButton() : player_.Press(*wayOut);
+            if (!player_.PressWayOut()) mischief_.PressAnyButton();
         }
     }
 

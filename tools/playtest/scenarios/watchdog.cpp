@@ -121,8 +121,10 @@ void Watchdog::CheckBooks() const {
 }
 
 void Watchdog::CheckWhereabouts(Watched& watched) const {
-    if (watched.item->IsHeld() || !watched.item->Object().IsShown()) return;
     const SceneObject& object = watched.item->Object();
+    // What is in the hand, and what rides on it, as dishes on a tray, swings with the view on its way there, through
+    // the floor if the view turns down.
+    if (object.IsWithin(*game_->MainCamera) || !object.IsShown()) return;
     const Vec3 center = object.Get<Collider>().WorldCenter();
     if (std::exchange(watched.lastCenter, center) != center && !IsInTheWorld(center))
         Breach("nothing leaves the world", &object);

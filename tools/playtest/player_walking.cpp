@@ -97,11 +97,14 @@ bool Player::FollowPath(const std::vector<Vec3>& corners, const std::function<bo
         const Vec3 way = wayTo(next);
         if (glm::length(way) < kArrivalRadius) break;
 
+        // Now and then, as a look at the screen costs more than a step. A panel that has come up over the joystick is
+        // answered before the walk is judged stuck.
         if (frame % kFramesBetweenChecks == 0) {
+            const bool covered = !Fingers::CanWalk();
+            if (covered) UncoverTheControls();
             const bool stuck = glm::distance(std::exchange(lastChecked, Position()), Position()) < kLeastProgress;
-            if (stuck) return next + 1 == corners.size() && glm::length(way) < kCornerRadius;
+            if (stuck && !covered) return next + 1 == corners.size() && glm::length(way) < kCornerRadius;
         }
-        if (!Fingers::CanWalk()) UncoverTheControls();
         if (glm::length(way) > kFaceAheadDistance) fingers.Turn(TurnTo(way));
         fingers.Push(PushFor(way));
         Step();
@@ -127,10 +130,12 @@ void Player::LookAt(Vec3 point) {
     for (int frame = 0;; ++frame) {
         const Vec2 turn = TurnTo(point - Eye().Position());
         if (glm::length(turn) < kAimTolerance) break;
-        if (!Fingers::CanLook()) UncoverTheControls();
         if (frame == kMostTurnFrames) Fail("the view would not turn", kWorld);
-        // The game lets go of the look pad at some moments of the tutorial.
-        if (frame % kSidestepFrames == 0) fingers.LetGo();
+        // The game lets go of the look pad at some moments of the tutorial, and a panel may have come up over it.
+        if (frame % kSidestepFrames == 0) {
+            if (!Fingers::CanLook()) UncoverTheControls();
+            fingers.LetGo();
+        }
         fingers.Turn(turn);
         Step();
     }

@@ -13,7 +13,6 @@
 #include "game/interface/tutorial_manager.h"
 #include "game/interface/ui_controller.h"
 #include "playtest/session.h"
-#include "playtest/standpoint.h"
 
 namespace ember {
 namespace {
@@ -152,30 +151,29 @@ void Player::AimAt(const SceneObject& target) {
         const InteractableObjects* aimed = PlayerInteraction::instance->currentInteractingObj;
         return aimed && &aimed->Object() == &target;
     };
-    const auto eye = [] { return GameController::instance->MainCamera->Position(); };
     std::vector<RefusedAim> refused;
+    std::optional<Vec3> firstStop;
 
     ClearTheView();
     WaitUntil([&] { return target.Get<Collider>().IsLive(); }, kColliderPatience, "it to be there");
     for (int attempt = 0; attempt < kAimAttempts; ++attempt) {
-        std::optional<Vec3> point = FindAimPoint(eye(), target, refused);
+        std::optional<Vec3> point = FindAimPoint(EyePosition(), target, refused);
         if (!point) {
-            const std::optional<Standpoint> standpoint = FindStandpoint(Position(), target, refused);
-            if (!standpoint && !IsHiddenByTheWorld(target)) FailToAimAt(target, false);
-            // Without a standpoint a shut door may be in the way, which opens on the way there.
-            WalkTo(standpoint ? standpoint->feet : target.Position());
-            point = FindAimPoint(eye(), target, refused);
+            const Approach approach = WalkUpTo(target, refused);
+            if (!firstStop) firstStop = approach.firstStop;
+            if (!approach.isThere) break;
+            point = approach.aim;
         }
         if (point) {
             LookAt(*point);
             if (isAimed()) return;
             // The game's own aim is what counts; on a knife edge, such as where a door meets the wall, it may differ
             // from the planned one. Another point or another place will do.
-            refused.push_back({eye(), *point});
+            refused.push_back({EyePosition(), *point});
         }
         Wait(kPopUpTime);
     }
-    FailToAimAt(target, IsHiddenByTheWorld(target));
+    FailToAimAt(target, IsHiddenByTheWorld(target), firstStop);
 }
 
 bool Player::IsHiddenByTheWorld(const SceneObject& target) {
@@ -190,10 +188,13 @@ bool Player::IsHiddenByTheWorld(const SceneObject& target) {
     return isHidden;
 }
 
-void Player::FailToAimAt(const SceneObject& target, bool isHidden) const {
+void Player::FailToAimAt(const SceneObject& target, bool isHidden, std::optional<Vec3> firstStop) const {
     const Vec3 place = target.Position();
-    Fail(fmt::format("found nowhere to aim from at {:.2f}, {:.2f}, {:.2f}{}", place.x, place.y, place.z,
-                     isHidden ? "" : ", with other things in the way"),
+    Fail(fmt::format("found nowhere to aim from at {:.2f}, {:.2f}, {:.2f}{}{}", place.x, place.y, place.z,
+                     isHidden ? "" : ", with other things in the way",
+                     firstStop
+                         ? fmt::format(", a walk having stopped short at {:.1f}, {:.1f}", firstStop->x, firstStop->z)
+                         : ""),
          isHidden ? kWorld : PlaytestFailure::Cause::state);
 }
 
@@ -208,11 +209,27 @@ void Player::Tap(const SceneObject& target) {
 void Player::Throw() {
     const Goal goal(*this, "throw what is in the hand");
     ClearTheView();
-    const SceneObject& eye = *GameController::instance->MainCamera;
-    const Vec3 ahead = GameController::instance->player->Forward();
-    for (float lift = 0; PlayerInteraction::instance->isAlreadyIntreact(); ++lift) {
-        if (lift > kAimAttempts) Fail("there is something under the crosshair wherever it looks", kWorld);
-        LookAt(eye.Position() + ahead + kUp * lift);
+    const auto ahead = [] { return GameController::instance->player->Forward(); };
+    std::vector<Vec3> refused;  // Directions.
+    const auto findPlace = [&](std::span<const Vec3> setAside) {
+        return FindOpenPlace(Position(), ahead(), refused, setAside);
+    };
+    const auto view = [&] { return FindOpenView(EyePosition(), ahead(), refused); };
+    const auto giveUp = [&] {
+        Fail("there is something under the crosshair wherever it looks from anywhere near", kWorld);
+    };
+    for (int attempt = 0; PlayerInteraction::instance->isAlreadyIntreact(); ++attempt) {
+        if (attempt == kAimAttempts) giveUp();
+        std::optional<Vec3> point = view();
+        if (!point) {
+            const Approach approach = GoWhereItSees(findPlace, view);
+            if (!approach.isThere) giveUp();
+            point = approach.aim;
+        }
+        if (!point) continue;
+        // The game's own aim is what counts, and it may yet find something there as the head bobs.
+        refused.push_back(glm::normalize(*point - EyePosition()));
+        LookAt(*point);
     }
     PressInteract();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -8,6 +10,7 @@
 
 #include "engine/math.h"
 #include "playtest/fingers.h"
+#include "playtest/standpoint.h"
 
 namespace ember {
 
@@ -81,7 +84,9 @@ public:
 
     // The world
 
+    /// Of the feet.
     Vec3 Position() const;
+    Vec3 EyePosition() const;
     /// What is in the hand, or null.
     InteractableObjects* Held() const;
     /// Stops early if `until` is given and comes true.
@@ -89,12 +94,22 @@ public:
     /// To a node of the town.
     void WalkTo(std::string_view marker);
     void LookAt(Vec3 point);
+    /// How a walk up to something ended.
+    struct Approach {
+        /// At a place that was to serve, or where a walk there stopped and serves; false if it reached none.
+        bool isThere = false;
+        std::optional<Vec3> aim;        ///< To look at from there; none if it does not serve after all.
+        std::optional<Vec3> firstStop;  ///< Where a walk first stopped short, if one did.
+    };
+    /// Walks to where `target` can be aimed at from. A walk that stops short ends there if it can be aimed at from
+    /// there, and otherwise goes on to the next place, so that only what cannot be reached is given up.
+    Approach WalkUpTo(const SceneObject& target, std::span<const RefusedAim> refused = {});
     /// Walks up to something and puts the crosshair on it.
     void AimAt(const SceneObject& target);
     /// Aims, presses the interact button, and waits until nothing is on its way into or out of the hand.
     void Tap(const SceneObject& target);
     void Tap(std::string_view name) { Tap(Find(name)); }
-    /// Aims at nothing and presses the interact button.
+    /// Aims at nothing, turning round or stepping aside if need be, and presses the interact button.
     void Throw();
     /// The first object of this name.
     SceneObject& Find(std::string_view name) const;
@@ -103,7 +118,16 @@ private:
     void CloseAdvert();
     static bool IsHiddenByTheWorld(const SceneObject& target);
     /// `isHidden`: by the world, and not by other things in the way.
-    [[noreturn]] void FailToAimAt(const SceneObject& target, bool isHidden) const;
+    [[noreturn]] void FailToAimAt(const SceneObject& target, bool isHidden, std::optional<Vec3> firstStop) const;
+    using PlaceFinder = std::function<std::optional<Standpoint>(std::span<const Vec3> setAside)>;
+    /// Walks to the first place that `findPlace` proposes, and on to the next, setting the first aside, if it reached
+    /// neither that place nor anywhere on the way from which `view` finds a point to look at.
+    Approach GoWhereItSees(const PlaceFinder& findPlace, const std::function<std::optional<Vec3>()>& view);
+    /// Walks toward `destination` until it arrives or `until` comes true. Wherever it stops making progress it stays if
+    /// `willDo` says that the place will do, and else side-steps and walks on, a few times. False if it got nowhere
+    /// that will do; `firstStop` becomes where it first stopped, unless it holds an earlier stop.
+    bool Walk(Vec3 destination, const std::function<bool()>& until, const std::function<bool()>& willDo,
+              std::optional<Vec3>& firstStop);
     void Sidestep(int strides);
     /// Whether a locked door, a rule of the game, is what stops it.
     bool IsAtLockedDoor() const;

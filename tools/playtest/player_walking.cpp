@@ -64,27 +64,66 @@ Vec3 Player::Position() const {
     return Body().Position();
 }
 
+Vec3 Player::EyePosition() const {
+    return Eye().Position();
+}
+
 void Player::WalkTo(std::string_view marker) {
     const Goal goal(*this, fmt::format("walk to {}", marker));
     WalkTo(Find(marker).Position());
 }
 
 void Player::WalkTo(Vec3 destination, const std::function<bool()>& until) {
+    std::optional<Vec3> stop;
+    if (Walk(destination, until, {}, stop)) return;
+    Fail(fmt::format("stuck at {:.1f}, {:.1f} on the way to {:.1f}, {:.1f}", stop->x, stop->z, destination.x,
+                     destination.z),
+         kWorld);
+}
+
+bool Player::Walk(Vec3 destination, const std::function<bool()>& until, const std::function<bool()>& willDo,
+                  std::optional<Vec3>& firstStop) {
     for (int attempt = 0; attempt < kWalkAttempts; ++attempt) {
         ClearTheView();
         const std::vector<Vec3> corners = App().Navigation().Mesh()->FindPath(Position(), Level(destination));
         if (corners.empty())
             Fail(fmt::format("there is no way to {:.1f}, {:.1f}", destination.x, destination.z), kWorld);
-        const bool arrived = FollowPath(corners, until);
+        bool arrived = FollowPath(corners, until);
         if (!arrived && IsAtLockedDoor()) Fail("found the door locked");
+        if (!arrived && !firstStop) firstStop = Position();
+        arrived = arrived || (willDo && willDo());
         if (!arrived) Sidestep(attempt % 2 == 0 ? attempt + 1 : -attempt);
         fingers.LetGo();
         Step();
-        if (arrived) return;
+        if (arrived) return true;
     }
-    Fail(fmt::format("stuck at {:.1f}, {:.1f} on the way to {:.1f}, {:.1f}", Position().x, Position().z, destination.x,
-                     destination.z),
-         kWorld);
+    return false;
+}
+
+Player::Approach Player::GoWhereItSees(const PlaceFinder& findPlace, const std::function<std::optional<Vec3>()>& view) {
+    Approach approach;
+    std::vector<Vec3> setAside;
+    for (std::optional<Standpoint> place; (place = findPlace(setAside)); setAside.push_back(place->feet)) {
+        // The navigation mesh knows nothing of what moves, such as a door that stands open while the player is near,
+        // and a walk may stop short of the place; from where it stops the view may serve as well.
+        const auto servesHere = [&] { return (approach.aim = view()).has_value(); };
+        if (!Walk(place->feet, {}, servesHere, approach.firstStop)) continue;
+        approach.isThere = true;
+        if (!approach.aim) approach.aim = view();
+        break;
+    }
+    return approach;
+}
+
+Player::Approach Player::WalkUpTo(const SceneObject& target, std::span<const RefusedAim> refused) {
+    const auto findPlace = [&](std::span<const Vec3> setAside) -> std::optional<Standpoint> {
+        if (std::optional<Standpoint> standpoint = FindStandpoint(Position(), target, refused, setAside))
+            return standpoint;
+        // Seen from nowhere, it may be behind a shut door, which opens on the way there.
+        if (!setAside.empty() || !IsHiddenByTheWorld(target)) return std::nullopt;
+        return Standpoint{target.Position(), target.Position()};
+    };
+    return GoWhereItSees(findPlace, [&] { return FindAimPoint(EyePosition(), target, refused); });
 }
 
 bool Player::FollowPath(const std::vector<Vec3>& corners, const std::function<bool()>& until) {

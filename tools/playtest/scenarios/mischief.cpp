@@ -16,7 +16,6 @@
 #include "game/kitchen/spots/indicator.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
-#include "playtest/standpoint.h"
 
 namespace ember {
 namespace {
@@ -86,8 +85,7 @@ void Mischief::Hurl() {
 }
 
 void Mischief::WalkUpTo(const SceneObject* target) {
-    const std::optional<Standpoint> standpoint = target ? FindStandpoint(player_.Position(), *target) : std::nullopt;
-    if (standpoint) player_.WalkTo(standpoint->feet);
+    if (target) player_.WalkUpTo(*target);
 }
 
 void Mischief::Mash() {

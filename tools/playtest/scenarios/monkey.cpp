@@ -22,9 +22,9 @@
 #include "playtest/errands.h"
 #include "playtest/player.h"
 #include "playtest/scenarios/mischief.h"
-#include "playtest/scenarios/watchdog.h"
 #include "playtest/session.h"
 #include "playtest/shift.h"
+#include "playtest/watchdog.h"
 
 namespace ember {
 namespace {

@@ -1,4 +1,4 @@
-#include "playtest/scenarios/watchdog.h"
+#include "playtest/watchdog.h"
 
 #include <fmt/core.h>
 #include <algorithm>
@@ -26,6 +26,9 @@ namespace {
 // Seconds of game time.
 constexpr float kLongestShutGate = 2;
 constexpr float kLongestUse = 15;
+/// A thing gliding onto a spot starts from wherever it was, which for what has just left the hand may be below the
+/// floor, where the view swung it on its way there. The glide eases out of there within a few frames.
+constexpr float kLongestDip = 0.25f;
 
 // Metres.
 constexpr float kLowest = -0.2f;
@@ -125,15 +128,23 @@ void Watchdog::CheckWhereabouts(Watched& watched) const {
     // What is in the hand, and what rides on it, as dishes on a tray, swings with the view on its way there, through
     // the floor if the view turns down.
     if (object.IsWithin(*game_->MainCamera) || !object.IsShown()) return;
-    const Vec3 center = object.Get<Collider>().WorldCenter();
-    if (std::exchange(watched.lastCenter, center) != center && !IsInTheWorld(center))
-        Breach("nothing leaves the world", &object);
+    CheckStaysInTheWorld(watched);
 
     const auto& body = object.Get<RigidBody>();
     const bool cameToRest = std::exchange(watched.wasMoving, !body.IsAtRest()) && body.IsAtRest();
     if (cameToRest && !body.IsKinematic() && object.Get<Collider>().IsLive() &&
         !PlayerInteraction::instance->CanReach(object))
         Breach("nothing comes to rest out of reach", &object);
+}
+
+void Watchdog::CheckStaysInTheWorld(Watched& watched) const {
+    const SceneObject& object = watched.item->Object();
+    const Vec3 center = object.Get<Collider>().WorldCenter();
+    // Only what moves can leave. What has left is watched until it is back, lest a glide come to rest out there.
+    if (std::exchange(watched.lastCenter, center) == center && watched.outsideSeconds == 0) return;
+    watched.outsideSeconds = IsInTheWorld(center) ? 0 : watched.outsideSeconds + App().Time().FrameTime();
+    const bool isGliding = watched.item->itemCondition == InteractableObjects::ItemState::placing;
+    if (watched.outsideSeconds > (isGliding ? kLongestDip : 0)) Breach("nothing leaves the world", &object);
 }
 
 void Watchdog::CheckAvailability(Watched& watched) const {

@@ -27,7 +27,8 @@ private:
         Ref<KitchenItem> item;
         Vec3 lastCenter{0};
         bool wasMoving = false;
-        float busySeconds = 0;  ///< For how long it has refused to be picked up.
+        float busySeconds = 0;     ///< For how long it has refused to be picked up.
+        float outsideSeconds = 0;  ///< For how long its centre has been out of the world.
     };
 
     [[noreturn]] void Breach(const std::string& rule, const SceneObject* culprit = nullptr) const;
@@ -37,6 +38,7 @@ private:
     void CheckSpots() const;
     void CheckBooks() const;
     void CheckWhereabouts(Watched& watched) const;
+    void CheckStaysInTheWorld(Watched& watched) const;
     void CheckAvailability(Watched& watched) const;
 
     Session& session_;

@@ -79,6 +79,11 @@ protected:
         player.Held()->ThrowPickedObject();
         player.Wait(kMotion);
     }
+    /// Turns to a heading, in degrees about the vertical, and throws straight ahead.
+    void ThrowToward(float heading) {
+        player.LookAt(GameController::instance->MainCamera->Position() + FromEuler({0, heading, 0}) * kForward);
+        Throw();
+    }
 
     void FillKebabBowl() {
         Place({"meat", "kebab_bowl"});

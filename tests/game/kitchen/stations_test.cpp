@@ -1,3 +1,7 @@
+#include <array>
+#include <map>
+
+#include "engine/physics/rigid_body.h"
 #include "game/kitchen/bowls/bowls.h"
 #include "game/kitchen/glow.h"
 #include "game/kitchen/kitchen_test.h"
@@ -135,6 +139,76 @@ TEST_F(Stations, BowlsRefuseWhatDoesNotBelongInThem) {
     EXPECT_EQ(answer("chops_bowl", "vinegar"), "");
     EXPECT_EQ(StockOf(ItemId::vinegar), 8);
     EXPECT_EQ(StockOf(ItemId::yogurt), 9);
+}
+
+TEST_F(Stations, ABowlThatWasThrownTakesNothingPouredUntilItIsBackOnItsSpot) {
+    constexpr float kRoll = 6;  // Seconds.
+    const auto& tikka = Get<Bowl2>("tikka_bowl");
+    const auto& chops = Get<Bowl3>("chops_bowl");
+    struct Pour {
+        const char* pourer;
+        const bool& isIn;
+    };
+    const struct {
+        const char* bowl;
+        const char* meat;
+        const char* board;
+        float heading;  ///< Degrees: the throw that makes it land so.
+        float upright;  ///< The upward part of the bowl's up once it lies still: 0 on its side, -1 upside down.
+        std::array<Pour, 3> pours;
+        int liquid;
+    } cases[] = {
+        {"tikka_bowl",
+         "chicken_pieces",
+         "chicken_board",
+         317.5f,
+         0,
+         {{{"salt", tikka.isSaltMixed}, {"paprika", tikka.isPaprikaMixed}, {"yogurt", tikka.isYougurtMixed}}},
+         ItemId::yogurt},
+        {"chops_bowl",
+         "raw_chop",
+         "mutton_board",
+         322.5f,
+         -1,
+         {{{"salt", chops.isSaltMixed}, {"turmeric", chops.isTurmericMixed}, {"vinegar", chops.isVinegarMixed}}},
+         ItemId::vinegar},
+    };
+    const auto stock = [] {
+        std::map<int, int> counts;
+        for (const auto& [id, count] : Kitchen().kitchenBuyableItems) counts[id] = count;
+        return counts;
+    };
+    for (const auto& [bowl, meat, board, heading, upright, pours, liquid] : cases) {
+        SCOPED_TRACE(bowl);
+        FillAtBoard(meat, bowl, board);
+        Tap(bowl);
+        ThrowToward(heading);
+        const auto& body = Get<RigidBody>(bowl);
+        player.WaitUntil([&body] { return body.IsAtRest(); }, kRoll, "the bowl to come to rest");
+        ASSERT_NEAR((Find(bowl).Rotation() * kUp).y, upright, 0.1f) << "it must lie on its side or upside down";
+
+        const std::map<int, int> before = stock();
+        for (const auto& [pourer, isIn] : pours) {
+            Take(pourer);
+            EXPECT_EQ(Tap(bowl, kRun), "First Place Bowl") << pourer;
+            EXPECT_FALSE(isIn) << pourer;
+            ASSERT_EQ(InHand(), pourer);
+            ThrowToward(heading + 180);  // Away from the bowl.
+        }
+        EXPECT_EQ(stock(), before);
+
+        Tap(bowl);
+        PutDown();
+        for (const auto& [pourer, isIn] : pours) {
+            Take(pourer);
+            Tap(bowl, kRun);
+            EXPECT_EQ(InHand(), "") << pourer;
+            EXPECT_TRUE(isIn) << pourer;
+        }
+        std::map<int, int> poured = before;
+        --poured[liquid];
+        EXPECT_EQ(stock(), poured);
+    }
 }
 
 TEST_F(Stations, ALiquidReachesItsBowlWhenPouredAndIsGoneASecondLater) {

@@ -48,6 +48,12 @@ void BowlParent::Accept(KitchenItem& held, bool alreadyIn, std::optional<DishSte
         ShowMessage("First Add Meat");
         return;
     }
+    // One that has been lifted may lie anywhere, on its side or upside down, with the place that a jar or bottle
+    // pours from inside the counter or under the floor.
+    if (!isPlacedRight) {
+        ShowMessage("First Place Bowl");
+        return;
+    }
     if (step) CompleteStep(*step);
     if (held.itemType == ItemType::masala) {
         held.OnAddMasalaToBowl(*this);

@@ -65,6 +65,8 @@ protected:
     virtual void Clean() = 0;
     virtual void OnLifted() {}
 
+    /// Takes what is in the hand, to pour it in, unless it is in already; only once the bowl is filled and stands on
+    /// its spot.
     void Accept(KitchenItem& held, bool alreadyIn, std::optional<DishStep> step = std::nullopt);
     void MixIn(bool& ingredient);
     void FinishMixing();

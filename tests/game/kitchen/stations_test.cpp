@@ -211,6 +211,53 @@ TEST_F(Stations, ABowlThatWasThrownTakesNothingPouredUntilItIsBackOnItsSpot) {
     }
 }
 
+TEST_F(Stations, ABowlTakesNothingElseAndStaysOnItsSpotUntilWhatPoursIntoItHasGone) {
+    FillAtBoard("chicken_pieces", "tikka_bowl", "chicken_board");
+    Season("tikka_bowl", {"yogurt"});
+    FillAtBoard("raw_chop", "chops_bowl", "mutton_board");
+    const auto& tikka = Get<Bowl2>("tikka_bowl");
+    const auto& chops = Get<Bowl3>("chops_bowl");
+    struct Pour {
+        const char* pourer;
+        const bool& isIn;
+        const char* gone;  ///< The message by the time that the bowl can be tapped again.
+    };
+    const struct {
+        const char* bowl;
+        Pour first, second;
+    } cases[] = {
+        // Paprika is the tikka's last: the mix follows the shake at once, and keeps the bowl for itself.
+        {"tikka_bowl",
+         {"salt", tikka.isSaltMixed, "Salt Added"},
+         {"paprika", tikka.isPaprikaMixed, "Tikka is ready to cook"}},
+        {"chops_bowl",
+         {"vinegar", chops.isVinegarMixed, "Vinegar Added"},
+         {"turmeric", chops.isTurmericMixed, "Turmeric Added"}},
+    };
+    for (const auto& [bowl, first, second] : cases) {
+        SCOPED_TRACE(bowl);
+        const Vec3 spot = Find(bowl).Position();
+        Take(first.pourer);
+        Tap(bowl, 0);
+        Get(bowl).OnInteract();  // A second press in the same frame, with the hand empty now.
+        EXPECT_EQ(InHand(), "");
+        player.Wait(kMotion);
+        Take(second.pourer);
+        EXPECT_FALSE(CanAimAt(bowl)) << "while the " << first.pourer << " pours";
+
+        WaitUntilOffered(bowl);
+        EXPECT_EQ(Message(), first.gone);
+        EXPECT_TRUE(first.isIn);
+        EXPECT_EQ(Find(bowl).Position(), spot);
+        ASSERT_EQ(InHand(), second.pourer);
+        Tap(bowl);
+        EXPECT_EQ(InHand(), "");
+        WaitUntilOffered(bowl);
+        EXPECT_EQ(Message(), second.gone);
+        EXPECT_TRUE(second.isIn);
+    }
+}
+
 TEST_F(Stations, ALiquidReachesItsBowlWhenPouredAndIsGoneASecondLater) {
     FillAtBoard("chicken_pieces", "tikka_bowl", "chicken_board");
     FillAtBoard("raw_chop", "chops_bowl", "mutton_board");
@@ -239,7 +286,11 @@ TEST_F(Stations, ALiquidReachesItsBowlWhenPouredAndIsGoneASecondLater) {
 
 TEST_F(Stations, ABowlThatIsLiftedWhileItMixesKeepsItsChops) {
     FillAtBoard("raw_chop", "chops_bowl", "mutton_board");
-    Season("chops_bowl", {"vinegar", "bbq_sauce", "salt", "turmeric", "black_pepper"});
+    // A sauce last: a jar would leave only as the mix shuts the bowl away.
+    Season("chops_bowl", {"salt", "turmeric", "black_pepper", "vinegar", "bbq_sauce"});
+    WaitUntilOffered("chops_bowl");
+    ASSERT_TRUE(Get<Bowl3>("chops_bowl").isBbqMixed);
+    ASSERT_NE(Get<Bowl3>("chops_bowl").bowl2Status, BowlParent::bowlOptions::readyToCook);
     Tap("chops_bowl", 5);
     EXPECT_FALSE(CanAimAt("chops_bowl") || CanAimAt("chop_0")) << "nothing in the hand may block the aim";
     PutDown();

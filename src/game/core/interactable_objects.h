@@ -46,8 +46,9 @@ public:
     virtual void OnInteract() {}
     /// Hands it the id of an objective that it is to complete.
     virtual void AddTaskInstruction(int /*taskId*/) {}
-    virtual void OnAddMasalaToBowl(BowlParent& /*bowl*/) {}
-    virtual void OnAddIngredientsToBowl(BowlParent& /*bowl*/) {}
+    /// A bowl has taken it from the hand to pour in. Returns the pour, which ends once it has left the bowl.
+    virtual Ref<Referable> OnAddMasalaToBowl(BowlParent& /*bowl*/) { return nullptr; }
+    virtual Ref<Referable> OnAddIngredientsToBowl(BowlParent& /*bowl*/) { return nullptr; }
     /// Corrects the running motion's target scale for the scale of the object's parent.
     virtual void UpdateKitchenCutlery();
     virtual void OnDeliverItem() {}

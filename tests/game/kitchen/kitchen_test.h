@@ -19,6 +19,8 @@ protected:
     // Seconds.
     static constexpr float kMotion = 0.6f;
     static constexpr float kRun = 3.2f;
+    /// The longest that a bowl keeps itself from the player: a pour, and the mix that the last ingredient begins.
+    static constexpr float kBowlBusy = 6;
 
     void SetUp() override {
         StartGame(Veteran());
@@ -69,15 +71,26 @@ protected:
             PutDown();
         }
     }
+    /// Each as soon as the bowl can be tapped again, once what was poured in before has gone.
     void Season(std::string_view bowl, std::initializer_list<std::string_view> names) {
         for (const std::string_view name : names) {
             Take(name);
+            WaitUntilOffered(bowl);
             Tap(bowl);
         }
+    }
+    /// Until the aim offers it again.
+    void WaitUntilOffered(std::string_view name) {
+        player.WaitUntil([&] { return CanAimAt(name); }, kBowlBusy, std::string(name) + " to be there");
     }
     void Throw() {
         player.Held()->ThrowPickedObject();
         player.Wait(kMotion);
+    }
+    /// Turns to a heading, in degrees about the vertical, and throws straight ahead.
+    void ThrowToward(float heading) {
+        player.LookAt(GameController::instance->MainCamera->Position() + FromEuler({0, heading, 0}) * kForward);
+        Throw();
     }
 
     void FillKebabBowl() {

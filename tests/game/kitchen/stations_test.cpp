@@ -1,3 +1,7 @@
+#include <array>
+#include <map>
+
+#include "engine/physics/rigid_body.h"
 #include "game/kitchen/bowls/bowls.h"
 #include "game/kitchen/glow.h"
 #include "game/kitchen/kitchen_test.h"
@@ -137,6 +141,123 @@ TEST_F(Stations, BowlsRefuseWhatDoesNotBelongInThem) {
     EXPECT_EQ(StockOf(ItemId::yogurt), 9);
 }
 
+TEST_F(Stations, ABowlThatWasThrownTakesNothingPouredUntilItIsBackOnItsSpot) {
+    constexpr float kRoll = 6;  // Seconds.
+    const auto& tikka = Get<Bowl2>("tikka_bowl");
+    const auto& chops = Get<Bowl3>("chops_bowl");
+    struct Pour {
+        const char* pourer;
+        const bool& isIn;
+    };
+    const struct {
+        const char* bowl;
+        const char* meat;
+        const char* board;
+        float heading;  ///< Degrees: the throw that makes it land so.
+        float upright;  ///< The upward part of the bowl's up once it lies still: 0 on its side, -1 upside down.
+        std::array<Pour, 3> pours;
+        int liquid;
+    } cases[] = {
+        {"tikka_bowl",
+         "chicken_pieces",
+         "chicken_board",
+         317.5f,
+         0,
+         {{{"salt", tikka.isSaltMixed}, {"paprika", tikka.isPaprikaMixed}, {"yogurt", tikka.isYougurtMixed}}},
+         ItemId::yogurt},
+        {"chops_bowl",
+         "raw_chop",
+         "mutton_board",
+         322.5f,
+         -1,
+         {{{"salt", chops.isSaltMixed}, {"turmeric", chops.isTurmericMixed}, {"vinegar", chops.isVinegarMixed}}},
+         ItemId::vinegar},
+    };
+    const auto stock = [] {
+        std::map<int, int> counts;
+        for (const auto& [id, count] : Kitchen().kitchenBuyableItems) counts[id] = count;
+        return counts;
+    };
+    for (const auto& [bowl, meat, board, heading, upright, pours, liquid] : cases) {
+        SCOPED_TRACE(bowl);
+        FillAtBoard(meat, bowl, board);
+        Tap(bowl);
+        ThrowToward(heading);
+        const auto& body = Get<RigidBody>(bowl);
+        player.WaitUntil([&body] { return body.IsAtRest(); }, kRoll, "the bowl to come to rest");
+        ASSERT_NEAR((Find(bowl).Rotation() * kUp).y, upright, 0.1f) << "it must lie on its side or upside down";
+
+        const std::map<int, int> before = stock();
+        for (const auto& [pourer, isIn] : pours) {
+            Take(pourer);
+            EXPECT_EQ(Tap(bowl, kRun), "First Place Bowl") << pourer;
+            EXPECT_FALSE(isIn) << pourer;
+            ASSERT_EQ(InHand(), pourer);
+            ThrowToward(heading + 180);  // Away from the bowl.
+        }
+        EXPECT_EQ(stock(), before);
+
+        Tap(bowl);
+        PutDown();
+        for (const auto& [pourer, isIn] : pours) {
+            Take(pourer);
+            Tap(bowl, kRun);
+            EXPECT_EQ(InHand(), "") << pourer;
+            EXPECT_TRUE(isIn) << pourer;
+        }
+        std::map<int, int> poured = before;
+        --poured[liquid];
+        EXPECT_EQ(stock(), poured);
+    }
+}
+
+TEST_F(Stations, ABowlTakesNothingElseAndStaysOnItsSpotUntilWhatPoursIntoItHasGone) {
+    FillAtBoard("chicken_pieces", "tikka_bowl", "chicken_board");
+    Season("tikka_bowl", {"yogurt"});
+    FillAtBoard("raw_chop", "chops_bowl", "mutton_board");
+    const auto& tikka = Get<Bowl2>("tikka_bowl");
+    const auto& chops = Get<Bowl3>("chops_bowl");
+    struct Pour {
+        const char* pourer;
+        const bool& isIn;
+        const char* gone;  ///< The message by the time that the bowl can be tapped again.
+    };
+    const struct {
+        const char* bowl;
+        Pour first, second;
+    } cases[] = {
+        // Paprika is the tikka's last: the mix follows the shake at once, and keeps the bowl for itself.
+        {"tikka_bowl",
+         {"salt", tikka.isSaltMixed, "Salt Added"},
+         {"paprika", tikka.isPaprikaMixed, "Tikka is ready to cook"}},
+        {"chops_bowl",
+         {"vinegar", chops.isVinegarMixed, "Vinegar Added"},
+         {"turmeric", chops.isTurmericMixed, "Turmeric Added"}},
+    };
+    for (const auto& [bowl, first, second] : cases) {
+        SCOPED_TRACE(bowl);
+        const Vec3 spot = Find(bowl).Position();
+        Take(first.pourer);
+        Tap(bowl, 0);
+        Get(bowl).OnInteract();  // A second press in the same frame, with the hand empty now.
+        EXPECT_EQ(InHand(), "");
+        player.Wait(kMotion);
+        Take(second.pourer);
+        EXPECT_FALSE(CanAimAt(bowl)) << "while the " << first.pourer << " pours";
+
+        WaitUntilOffered(bowl);
+        EXPECT_EQ(Message(), first.gone);
+        EXPECT_TRUE(first.isIn);
+        EXPECT_EQ(Find(bowl).Position(), spot);
+        ASSERT_EQ(InHand(), second.pourer);
+        Tap(bowl);
+        EXPECT_EQ(InHand(), "");
+        WaitUntilOffered(bowl);
+        EXPECT_EQ(Message(), second.gone);
+        EXPECT_TRUE(second.isIn);
+    }
+}
+
 TEST_F(Stations, ALiquidReachesItsBowlWhenPouredAndIsGoneASecondLater) {
     FillAtBoard("chicken_pieces", "tikka_bowl", "chicken_board");
     FillAtBoard("raw_chop", "chops_bowl", "mutton_board");
@@ -165,7 +286,11 @@ TEST_F(Stations, ALiquidReachesItsBowlWhenPouredAndIsGoneASecondLater) {
 
 TEST_F(Stations, ABowlThatIsLiftedWhileItMixesKeepsItsChops) {
     FillAtBoard("raw_chop", "chops_bowl", "mutton_board");
-    Season("chops_bowl", {"vinegar", "bbq_sauce", "salt", "turmeric", "black_pepper"});
+    // A sauce last: a jar would leave only as the mix shuts the bowl away.
+    Season("chops_bowl", {"salt", "turmeric", "black_pepper", "vinegar", "bbq_sauce"});
+    WaitUntilOffered("chops_bowl");
+    ASSERT_TRUE(Get<Bowl3>("chops_bowl").isBbqMixed);
+    ASSERT_NE(Get<Bowl3>("chops_bowl").bowl2Status, BowlParent::bowlOptions::readyToCook);
     Tap("chops_bowl", 5);
     EXPECT_FALSE(CanAimAt("chops_bowl") || CanAimAt("chop_0")) << "nothing in the hand may block the aim";
     PutDown();

@@ -11,7 +11,8 @@ constexpr float kPortionPauseSeconds = 1.5f;
 }  // namespace
 
 void BowlParent::OnInteract() {
-    if (!IsReady()) return;
+    // While something pours in, the aim does not offer it; but a second press in the frame of the pour shares its aim.
+    if (!IsReady() || pour_) return;
     if (KitchenItem* held = HeldItem()) {
         Offer(*held);
     } else if (!GameController::instance->IsAlreadyPickedItem() && isPickableItem) {
@@ -48,14 +49,27 @@ void BowlParent::Accept(KitchenItem& held, bool alreadyIn, std::optional<DishSte
         ShowMessage("First Add Meat");
         return;
     }
+    // One that has been lifted may lie anywhere, on its side or upside down, with the place that a jar or bottle
+    // pours from inside the counter or under the floor.
+    if (!isPlacedRight) {
+        ShowMessage("First Place Bowl");
+        return;
+    }
     if (step) CompleteStep(*step);
     if (held.itemType == ItemType::masala) {
-        held.OnAddMasalaToBowl(*this);
+        pour_ = held.OnAddMasalaToBowl(*this);
         held.MasalaItemPlace(*maslaPlasedPostion);
     } else {
-        held.OnAddIngredientsToBowl(*this);
+        pour_ = held.OnAddIngredientsToBowl(*this);
         held.IngredientsItemsPlaced(*maslaPlasedPostion);
     }
+    StartRoutine(KeepWhilePoured());
+}
+
+Routine BowlParent::KeepWhilePoured() {
+    SetTappable(false);
+    while (pour_) co_await NextFrame();
+    SetTappable(true);
 }
 
 void BowlParent::MixIn(bool& ingredient) {
@@ -96,8 +110,9 @@ Routine BowlParent::DisableCollider(float disableTime) {
     SetTappable(true);
 }
 
-void BowlParent::SetTappable(bool tappable) const {
-    if (isPlacedRight) SetCollidersEnabled(tappable);
+void BowlParent::SetTappable(bool tappable) {
+    routinesKeepingIt_ += tappable ? -1 : 1;
+    if (isPlacedRight) SetCollidersEnabled(routinesKeepingIt_ == 0);
 }
 
 }  // namespace ember

@@ -29,7 +29,8 @@ public:
     Ref<SceneObject> maslaPlasedPostion;  ///< Where a jar or bottle pours from.
     bool isSaltMixed = false;
 
-    /// Takes the jar or bottle in the hand, if it wants it; an empty hand takes the bowl.
+    /// Takes the jar or bottle in the hand, if it wants it; an empty hand takes the bowl. While something pours into
+    /// it, it does neither.
     void OnInteract() override;
 
     /// The machine that it stands at is running.
@@ -65,17 +66,26 @@ protected:
     virtual void Clean() = 0;
     virtual void OnLifted() {}
 
+    /// Takes what is in the hand, to pour it in, unless it is in already; only once the bowl is filled and stands on
+    /// its spot, and then keeps the bowl from the player until that has gone.
     void Accept(KitchenItem& held, bool alreadyIn, std::optional<DishStep> step = std::nullopt);
     void MixIn(bool& ingredient);
     void FinishMixing();
-    /// Only a bowl that stands on its spot can be kept from the player: one that is in the hand has no collider, and
-    /// one that was thrown needs it.
-    void SetTappable(bool tappable) const;
+    /// Keeps it from the player while one of its routines is at work (false), and gives it back when that routine is
+    /// done (true) unless another still keeps it: called in pairs. Only a bowl that stands on its spot loses its
+    /// collider: one that is in the hand has none, and one that was thrown needs it.
+    void SetTappable(bool tappable);
 
 private:
     void Lift();
     void Empty();
     Routine DisableCollider(float disableTime);
+    /// Until what pours into it has left: meanwhile another would pour from the same place, or this would go on
+    /// pouring over an empty spot.
+    Routine KeepWhilePoured();
+
+    Ref<Referable> pour_;        ///< Of the jar or bottle that pours into it, until that has left.
+    int routinesKeepingIt_ = 0;  ///< From the player.
 };
 
 }  // namespace ember

@@ -28,9 +28,10 @@ void Liquid::OnInteract() {
     CurrentSpot().ResetIndicator(this);
 }
 
-void Liquid::OnAddIngredientsToBowl(BowlParent& /*acceptingBowl*/) {
-    OnAddYogurtToMeat();
+Ref<Referable> Liquid::OnAddIngredientsToBowl(BowlParent& /*acceptingBowl*/) {
+    Ref<Referable> pour = OnAddYogurtToMeat();
     KitchenInventory::instance->DecreaseKitchenBuyableItem(itemProps->id);
+    return pour;
 }
 
 Routine Liquid::ProcessYogurtAddition() {

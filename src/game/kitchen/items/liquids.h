@@ -16,9 +16,9 @@ public:
     SoundClip pourSound;
 
     void OnInteract() override;
-    void OnAddIngredientsToBowl(BowlParent& acceptingBowl) override;
+    Ref<Referable> OnAddIngredientsToBowl(BowlParent& acceptingBowl) override;
     /// Pours without touching the stock.
-    void OnAddYogurtToMeat() { StartRoutine(ProcessYogurtAddition()); }
+    Ref<Referable> OnAddYogurtToMeat() { return StartRoutine(ProcessYogurtAddition()); }
 
 protected:
     using Addition = void (BowlParent::*)();

@@ -21,9 +21,10 @@ void SpiceJar::OnInteract() {
     if (CheckCanTake()) PickUp();
 }
 
-void SpiceJar::OnAddMasalaToBowl(BowlParent& bowl) {
-    OnAddSaltToMeat();
+Ref<Referable> SpiceJar::OnAddMasalaToBowl(BowlParent& bowl) {
+    Ref<Referable> shake = OnAddSaltToMeat();
     (bowl.*season_)();
+    return shake;
 }
 
 Routine SpiceJar::ProcessSaltAddition() {

@@ -12,9 +12,9 @@ public:
     SoundClip saltSound;
 
     void OnInteract() override;
-    void OnAddMasalaToBowl(BowlParent& bowl) override;
+    Ref<Referable> OnAddMasalaToBowl(BowlParent& bowl) override;
     /// Shakes it without seasoning anything.
-    void OnAddSaltToMeat() { StartRoutine(ProcessSaltAddition()); }
+    Ref<Referable> OnAddSaltToMeat() { return StartRoutine(ProcessSaltAddition()); }
 
 protected:
     using Seasoning = void (BowlParent::*)();

@@ -36,7 +36,7 @@ void Shopfront(const Site& site, const Shop& shop) {
         front += GlazingBars(opening, 2, kCream);
         const Mesh panel = Ledge({0.08f, 0.2f, 0}, {opening.width / 2 - 0.08f, 0.72f, 0.03f}, shop.paint);
         front += panel.Tinted(Color(1.35f)).Moved({opening.Left(), 0, 0}).Repeated(2, {opening.width / 2, 0, 0});
-        front += Awning(opening.width + 0.5f, 1.05f, 0.42f, shop.stripe).Moved({opening.x, kFascia - 0.02f, 0.02f});
+        front += Awning(opening.width + 0.3f, 1.05f, 0.42f, shop.stripe).Moved({opening.x, kFascia - 0.02f, 0.02f});
     }
     front += Ledge({kHalf - 0.18f, 0, -kFrontRelief}, {kHalf + 0.06f, kFascia, 0.07f}, shop.paint, 0.02f).MirroredX();
     front += Ledge({-kHalf - 0.06f, kFascia, -kFrontRelief}, {kHalf + 0.06f, kCornice, 0.1f}, shop.paint);

@@ -73,7 +73,7 @@ Openings Butcher(const Site& site, const House&) {
     const Site inside = BuildShop(site, shop);
     // Far larger than the sign, and as high as the lid: a glance is enough, and nothing can land on it.
     site.Add("butcher_sign", {{kHangingSign.x, 3.6f, 0.9f}}).Collider(vec3(0), {1.8f, 2.8f, 1.8f});
-    site.ArrowMarker("butcher_door_arrow", {0, 2.2f, 0.7f});
+    site.ArrowMarker("butcher_door_arrow", {shop.room.openings.front().x, 2.2f, 0.7f});
 
     const Site counter = inside.At({0, 0, -3.6f});
     Counter(counter, 2 * shop.room.halfWidth, 2.4f, {Finish::tiles, 0xc4483c}, 0xd0ccc4);

@@ -79,24 +79,15 @@ Mesh Landscape() {
                .Painted(kLeaf);
 }
 
-/// For the inside of a window, facing -Z: a drape on either side, but for one that the door would swing through.
-Mesh Curtains(const Opening& window, const Opening& doorway) {
-    constexpr float kDrapeWidth = 0.5f;
+/// For the inside of a window, facing -Z.
+Mesh Curtains(const Opening& window) {
     const float half = window.width / 2 + 0.25f, top = window.Top() + 0.2f;
     const Mesh drape = Surface(8, 2, [&](float u, float v) {
-        return vec3(half - u * (kDrapeWidth - 0.22f + 0.22f * v * v), glm::mix(window.sill - 0.25f, top, v),
+        return vec3(half - u * (0.28f + 0.22f * v * v), glm::mix(window.sill - 0.25f, top, v),
                     0.035f * std::cos(u * 8 * kPi));
     });
-    // The leaf reaches its own width, and its knob a little more, from the hinge on the doorway's left.
-    const float reach = doorway.width + 0.1f;
-    Mesh curtains = Bar({-half - 0.08f, top, 0}, {half + 0.08f, top, 0}, 0.025f, kWalnut);
-    for (const float side : {-1.f, 1.f}) {
-        const float outer = window.x + side * half, inner = outer - side * kDrapeWidth;
-        if (std::max(outer, inner) > doorway.Left() - reach && std::min(outer, inner) < doorway.Left() + reach)
-            continue;
-        curtains += drape.Scaled({side, 1, 1}).Painted(kRed);
-    }
-    return curtains.Moved({window.x, 0, -0.42f});
+    return (drape.Painted(kRed).MirroredX() + Bar({-half - 0.08f, top, 0}, {half + 0.08f, top, 0}, 0.025f, kWalnut))
+        .Moved({window.x, 0, -0.42f});
 }
 
 Mesh RoundRug() {
@@ -135,16 +126,16 @@ void Furnish(const Site& inside, const Room& room) {
 }  // namespace
 
 Openings Home(const Site& site, const House& house) {
-    // The windows' sills are low enough that the knob of the open door, folded back over the left one, clears the
-    // band round it.
-    const Opening doorway{0, 0, 1.3f, 2.35f};
+    // Seen from the street, the door stands right of the middle, so that its leaf folds back against the bare wall
+    // between it and the left window, clear of that window's curtains.
+    const Opening doorway{0.45f, 0, 1.3f, 2.35f};
     const Room room{3.2f,
                     -5.4f,
                     {Finish::planks, kOak},
                     0xffe6c0,
                     {Finish::planks, kTeal},
                     0.85f,
-                    {doorway, {-2.1f, 0.95f, 1, 1.35f}, {2.1f, 0.95f, 1, 1.35f}}};
+                    {doorway, {-2.3f, 1.05f, 1, 1.35f}, {2.3f, 1.05f, 1, 1.35f}}};
     const Site inside = BuildRoom(site, "home", room, house.width / 2);
     Furnish(inside, room);
 
@@ -155,11 +146,11 @@ Openings Home(const Site& site, const House& house) {
         Shutters(site, opening, house.woodwork, random);
         site.Draw(GlazingBars(opening, 2, kWhite) +
                   FlowerBox(1.2f, kPetrol, random).Moved({opening.x, opening.sill - 0.27f, 0.05f}));
-        inside.Draw(Curtains(opening, doorway));
+        inside.Draw(Curtains(opening));
     }
-    site.Draw(Extrude(RoundedRectangle({1.3f, 0.42f}, 0.15f), 0.08f).Painted(kPetrol).Moved({0, 2.85f, 0}) +
-              Words("HOME", {0, 2.85f, 0.046f}, 0.22f, 1, kWhite));
-    WallLantern(site.At({1.1f, 2.75f, 0}));
+    site.Draw(Extrude(RoundedRectangle({1.3f, 0.42f}, 0.15f), 0.08f).Painted(kPetrol).Moved({doorway.x, 2.85f, 0}) +
+              Words("HOME", {doorway.x, 2.85f, 0.046f}, 0.22f, 1, kWhite));
+    WallLantern(site.At({doorway.Left() - 0.45f, 2.75f, 0}));  // On the wide pier, clear of the shutters.
     HangDoor(site, "home_door", doorway, 0.2f, FrontSkirtingFace(room), GlazedLeaf(doorway, kRed), HingeAxis::y);
     MarkDoorstep(site, "home", doorway);
 
@@ -167,7 +158,7 @@ Openings Home(const Site& site, const House& house) {
     site.Marker("view_home", {0.2f, 1.6f, -0.6f}, {0, 1.2f, -5});
     site.Trigger("start_area", {-room.halfWidth, 0, room.back}, {room.halfWidth, room.height, 0.8f});
     RoomTrigger(site, room, "day_end_trigger");
-    site.ArrowMarker("home_arrow", {0, 2.2f, 1});
+    site.ArrowMarker("home_arrow", {doorway.x, 2.2f, 1});
     return room.openings;
 }
 

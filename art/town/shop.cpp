@@ -36,7 +36,7 @@ void Shopfront(const Site& site, const Shop& shop) {
         front += GlazingBars(opening, 2, kCream);
         const Mesh panel = Ledge({0.08f, 0.2f, 0}, {opening.width / 2 - 0.08f, 0.72f, 0.03f}, shop.paint);
         front += panel.Tinted(Color(1.35f)).Moved({opening.Left(), 0, 0}).Repeated(2, {opening.width / 2, 0, 0});
-        front += Awning(opening.width + 0.5f, 1.05f, 0.42f, shop.stripe).Moved({opening.x, kFascia - 0.02f, 0.02f});
+        front += Awning(opening.width + 0.3f, 1.05f, 0.42f, shop.stripe).Moved({opening.x, kFascia - 0.02f, 0.02f});
     }
     front += Ledge({kHalf - 0.18f, 0, -kFrontRelief}, {kHalf + 0.06f, kFascia, 0.07f}, shop.paint, 0.02f).MirroredX();
     front += Ledge({-kHalf - 0.06f, kFascia, -kFrontRelief}, {kHalf + 0.06f, kCornice, 0.1f}, shop.paint);
@@ -94,13 +94,20 @@ Mesh NameCard(std::string_view label) {
 }  // namespace
 
 Room ShopRoom(Covering floor, Paint walls, Covering dado, float dadoHeight) {
+    // Seen from the street, the door stands right of the middle, so that its leaf folds back against the bare wall
+    // between it and the left window, whose glass it would otherwise hide; the windows stand either side of the
+    // middle.
+    constexpr Opening kDoorway{0.55f, 0, 1.3f, 2.4f};
+    constexpr float kWindowX = 2.35f, kWindowSill = 0.95f, kWindowWidth = 1.7f, kWindowHeight = 1.5f;
     return {3.7f,
             -6,
             floor,
             walls,
             dado,
             dadoHeight,
-            {{0, 0, 1.3f, 2.4f}, {-2.15f, 0.95f, 2.1f, 1.5f}, {2.15f, 0.95f, 2.1f, 1.5f}}};
+            {kDoorway,
+             {-kWindowX, kWindowSill, kWindowWidth, kWindowHeight},
+             {kWindowX, kWindowSill, kWindowWidth, kWindowHeight}}};
 }
 
 Site BuildShop(const Site& site, const Shop& shop) {
@@ -114,7 +121,7 @@ Site BuildShop(const Site& site, const Shop& shop) {
     for (const float x : {-1.7f, 1.7f}) {
         for (const float z : {-1.9f, -4.3f}) Pendant(inside.At({x, shop.room.height, z}), shop.paint, 3);
     }
-    inside.Draw(Block({-0.6f, 0, -1.2f}, {0.6f, 0.012f, -0.45f}, 0xa07c4c));
+    inside.Draw(Block({doorway.x - 0.6f, 0, -1.2f}, {doorway.x + 0.6f, 0.012f, -0.45f}, 0xa07c4c));
 
     return inside;
 }

@@ -131,8 +131,9 @@ Openings VeggieShop(const Site& site, const House&) {
 
     site.Marker("view_veggie", {1.5f, 1.6f, -1}, {-0.6f, 1.3f, -5});
 
-    ShowCrates(site.At({-2.15f, 0, 0.1f}), 0.6f, {kMelons, kLemons});
-    ShowCrates(site.At({2.15f, 0, 0.1f}), 0.6f, {kAubergines, kCabbages});
+    // Under the windows: two crates on the door's wide side, one on its narrow side, clear of the doorway.
+    ShowCrates(site.At({-2.3f, 0, 0.1f}), 0.6f, {kMelons, kLemons});
+    ShowCrates(site.At({2.35f, 0, 0.1f}), 0.6f, {kAubergines});
     return shop.room.openings;
 }
 

@@ -14,6 +14,10 @@ constexpr Vec3 kOutOfReach[] = {
 };
 /// Seconds for a dropped thing to fall and come to rest.
 constexpr float kSettling = 5;
+/// Of goods dropped behind the grocer's: upright, with the thin side of a bag or a cut of meat towards the wall, so
+/// that they slip in behind the goods on show there. Left as they came to rest from a throw, they would fall one way or
+/// the other by the slightest change anywhere in the world.
+const Quat kEdgeways = FromEuler({0, 90, 0});
 
 class OutOfReachTest : public KitchenTest {
 protected:
@@ -88,6 +92,7 @@ TEST_F(OutOfReachTest, GoodsOutOfReachGoBackIntoTheBoxAndThoseWithinReachStay) {
         ASSERT_TRUE(goods.Object().IsShown()) << "thrown on the kitchen's floor, it stays there";
         EXPECT_TRUE(CanBeAimedAt(goods));
 
+        goods.Object().SetRotation(kEdgeways);
         Drop(goods, kOutOfReach[0]);
         EXPECT_FALSE(goods.Object().IsShown());
         EXPECT_EQ(*Kitchen().kitchenBuyableItems.Find(goods.itemProps->id), stock);

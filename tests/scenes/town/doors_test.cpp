@@ -34,6 +34,8 @@ constexpr float kTouch = 1e-3f;
 /// the steps leave nothing out of what it sweeps.
 constexpr float kStep = 1;
 constexpr int kWindowSteps = 100;
+/// Folds back against a picket fence, which is seen through anyway.
+constexpr std::string_view kOpenWork = "stall_gate";
 
 using Triangle = Mesh::Triangle;
 
@@ -171,31 +173,96 @@ void ExpectClearSwing(DoorOpen& opener) {
     }
 }
 
+/// An open door's collider, and the way to the wall that it folds back against.
+class FoldedLeaf {
+public:
+    explicit FoldedLeaf(const SceneObject& leaf) : leaf_(leaf), box_(leaf.Get<BoxCollider>()) {
+        // Half way open, the leaf points straight out from the wall that it folds back against.
+        towardWall_ = -(leaf.Parent()->Rotation() * Slerp(kNoRotation, leaf.LocalRotation(), 0.5f) * kRight);
+        const Vec3 inLeaf = glm::inverse(leaf.Rotation()) * towardWall_;
+        across_ = std::abs(inLeaf.y) > std::abs(inLeaf.z) ? 1 : 2;
+    }
+
+    const SceneObject& Object() const { return leaf_; }
+    Vec3 TowardWall() const { return towardWall_; }
+    float Length() const { return box_.Size().x; }
+    float Thickness() const { return box_.Size()[across_]; }
+    Bounds WorldBounds() const {
+        return Bounds{box_.Center() - box_.Size() / 2.f, box_.Center() + box_.Size() / 2.f}.Transformed(
+            leaf_.WorldMatrix());
+    }
+    /// On the middle plane of the collider, at fractions of the way from its hinge to its free edge and from one end
+    /// of its height to the other.
+    Vec3 At(float along, float height) const {
+        Vec3 inside = box_.Center();
+        inside.x += box_.Size().x * (along - 0.5f);
+        inside[3 - across_] += box_.Size()[3 - across_] * (height - 0.5f);
+        return leaf_.WorldMatrix() * glm::vec4(inside, 1);
+    }
+
+private:
+    const SceneObject& leaf_;
+    const BoxCollider& box_;
+    Vec3 towardWall_;
+    int across_;
+};
+
 /// Fails if the open door stands out from its wall into the margin that the player and walkers keep from it, or
 /// leaves room between itself and the wall for the narrowest thing that can be thrown.
-void ExpectFlatAgainstTheWall(const DoorOpen& opener) {
-    const SceneObject& leaf = opener.Object();
-    const auto& box = leaf.Get<BoxCollider>();
-    // Half way open, the leaf points straight out from the wall that it folds back against.
-    const Vec3 towardWall = -(leaf.Parent()->Rotation() * Slerp(kNoRotation, leaf.LocalRotation(), 0.5f) * kRight);
-    const Vec3 inLeaf = glm::inverse(leaf.Rotation()) * towardWall;
-    const int across = std::abs(inLeaf.y) > std::abs(inLeaf.z) ? 1 : 2, up = 3 - across;
+void ExpectFlatAgainstTheWall(const FoldedLeaf& leaf) {
     const float margin = GameController::instance->player->Get<CharacterController>().Radius();
     const float narrowest = NarrowestThrown();
     for (const float along : {0.05f, 0.5f, 0.95f}) {
         for (const float height : {0.1f, 0.5f, 0.9f}) {
             // From the middle of its collider: any nearer its face, and a ray would start within the margin of
             // the wall's collider, and miss it.
-            Vec3 inside = box.Center();
-            inside.x += box.Size().x * (along - 0.5f);
-            inside[up] += box.Size()[up] * (height - 0.5f);
-            const Vec3 from = leaf.WorldMatrix() * glm::vec4(inside, 1);
-            const auto wall = App().Physics().Raycast(from, towardWall, margin, MaskOf(Layer::world));
-            const float gap = (wall ? wall->distance : margin) - box.Size()[across] / 2;
-            const std::string where = fmt::format("{}, {:.0f}% of the way to its free edge", leaf.name, along * 100);
+            const auto wall =
+                App().Physics().Raycast(leaf.At(along, height), leaf.TowardWall(), margin, MaskOf(Layer::world));
+            const float gap = (wall ? wall->distance : margin) - leaf.Thickness() / 2;
+            const std::string where =
+                fmt::format("{}, {:.0f}% of the way to its free edge", leaf.Object().name, along * 100);
             EXPECT_LT(gap, narrowest) << where << " leaves room behind it";
-            EXPECT_LE(gap + box.Size()[across], margin) << where << " stands out from its wall";
+            EXPECT_LE(gap + leaf.Thickness(), margin) << where << " stands out from its wall";
         }
+    }
+}
+
+/// Fails where the open door lies in front of an opening in the wall that it folds back against, as a window, which
+/// it would hide from one side and blot out from the other. Straight behind each point of its collider, the wall must
+/// be drawn within kRelief: a skirting or a band may stand that much proud of the wall that the leaf lies against, but
+/// an opening goes through its whole thickness, which is more.
+void ExpectBareWallBehind(const FoldedLeaf& leaf) {
+    constexpr float kRelief = 0.08f;
+    // Metres between the rays, less than any window is wide or high.
+    constexpr float kSpacing = 0.02f;
+    Bounds region = leaf.WorldBounds();
+    region.Include(region.min + leaf.TowardWall() * kRelief);
+    region.Include(region.max + leaf.TowardWall() * kRelief);
+    std::vector<std::pair<Facet, Vec3>> behind;
+    for (const Facet& facet : FacetsIn(region, leaf.Object())) {
+        if (const std::optional<Vec3> normal = NormalOf(facet.corners)) behind.emplace_back(facet, *normal);
+    }
+    const int columns = static_cast<int>(leaf.Length() / kSpacing), rows = static_cast<int>(region.Size().y / kSpacing);
+    Bounds open;  // Along the leaf from its hinge, and above the ground.
+    for (int column = 1; column < columns; ++column) {
+        for (int row = 1; row < rows; ++row) {
+            const float along = float(column) / columns;
+            const Vec3 from = leaf.At(along, float(row) / rows);
+            const Vec3 to = from + leaf.TowardWall() * (leaf.Thickness() / 2 + kRelief);
+            Bounds ray;
+            ray.Include(from);
+            ray.Include(to);
+            const bool walled = std::ranges::any_of(behind, [&](const auto& facet) {
+                return Overlap(facet.first.bounds, ray) && Pierces(from, to, facet.first.corners, facet.second);
+            });
+            if (!walled) open.Include({along * leaf.Length(), from.y, 0});
+        }
+    }
+    if (open.min.x <= open.max.x) {
+        ADD_FAILURE() << fmt::format(
+            "{} lies in front of an opening in its wall from {:.2f} to {:.2f} m from its hinge, "
+            "{:.2f} to {:.2f} m above the ground",
+            leaf.Object().name, open.min.x, open.max.x, open.min.y, open.max.y);
     }
 }
 
@@ -227,8 +294,9 @@ TEST_F(DoorsTest, EachSwingsOpenForThePlayerAndShutsBehindThem) {
     }
 }
 
-/// Each door and window, as the player walks round the town, from shut to open.
-TEST_F(DoorsTest, EachSwingsClearOfTheTownAndFoldsFlatAgainstItsWall) {
+/// Each door and window, as the player walks round the town, from shut to open; and each open door, against its wall
+/// and in front of no window.
+TEST_F(DoorsTest, EachSwingsClearOfTheTownAndFoldsFlatAgainstBareWall) {
     StartGame(Veteran());
     std::set<DoorOpen*> seen;
     for (const auto& stop : kRoute) {
@@ -236,7 +304,10 @@ TEST_F(DoorsTest, EachSwingsClearOfTheTownAndFoldsFlatAgainstItsWall) {
         for (DoorOpen* opener : App().GetScene().FindAll<DoorOpen>()) {
             if (!opener->isOpen || !seen.insert(opener).second) continue;
             ExpectClearSwing(*opener);
-            if (!opener->isWindow) ExpectFlatAgainstTheWall(*opener);
+            if (opener->isWindow) continue;
+            const FoldedLeaf leaf(opener->Object());
+            ExpectFlatAgainstTheWall(leaf);
+            if (opener->Object().name != kOpenWork) ExpectBareWallBehind(leaf);
         }
     }
     EXPECT_EQ(seen.size(), App().GetScene().FindAll<DoorOpen>().size()) << "the walk leaves a door shut";

@@ -45,9 +45,12 @@ void Gate(const Site& site) {
     for (const float side : {-1.f, 1.f}) Lantern(site.At({side * (kGateway.Right() + 0.15f), 1.14f, 0}), 0.6f, 0.45f);
     HangDoor(site, "stall_gate", kGateway, 0, -kFenceHalfDepth, Pickets(kGateway.width - kLatchGap, kEmber));
     MarkDoorstep(site, "gate", kGateway);
-    // A customer holds the gate for only a second, so one on each side keeps it open until they are through.
-    site.Trigger("gate_trigger_0", {-1.3f, 0, 0.8f}, {1.3f, 2, 1.1f});
-    site.Trigger("gate_trigger_1", {-1.3f, 0, -1.1f}, {1.3f, 2, -0.8f});
+    // A customer in either volume holds the gate open. On the street, it reaches out as far as a guest walks while
+    // the gate opens. On the terrace, it takes in all that the leaf sweeps; the seat of the table by the hinge, whose
+    // guest gets up within the leaf's reach, so that the gate is open before they stand; and enough of the way from
+    // the tables beyond that it is open before their guests come near.
+    site.Trigger("gate_trigger_0", {-3, 0, 0}, {3, 2, 2.5f});
+    site.Trigger("gate_trigger_1", {-3.2f, 0, -1.8f}, {1.2f, 2, 0});
 }
 
 /// The customer sits on the street side, facing the kitchen.

@@ -1,5 +1,7 @@
 #include "game/core/door_open.h"
 
+#include <algorithm>
+
 #include "game/core/game_controller.h"
 #include "game/core/ids.h"
 #include "game/core/settings.h"
@@ -33,10 +35,21 @@ void DoorOpen::OnInteract() {
     isOpen = !isOpen;
 }
 
-void DoorOpen::OnCustomerOpenDoor() {
+void DoorOpen::OnCustomerOpenDoor(SceneObject& customer) {
+    customersInTheWay.emplace_back(customer);
     isOpen = true;
     isCustomerEntering = true;
     if (!enteringRoutine) enteringRoutine = StartRoutine(EndCustomerPassage());
+}
+
+void DoorOpen::OnCustomerLeaveTrigger(SceneObject& customer) {
+    const auto found = std::ranges::find(customersInTheWay, &customer, &Ref<SceneObject>::Get);
+    if (found != customersInTheWay.end()) customersInTheWay.erase(found);
+}
+
+bool DoorOpen::IsCustomerInTheWay() {
+    std::erase_if(customersInTheWay, [](const Ref<SceneObject>& customer) { return !customer; });
+    return !customersInTheWay.empty();
 }
 
 Routine DoorOpen::EndCustomerPassage() {
@@ -50,7 +63,12 @@ void DoorOpen::TurnOffDoorWaring() {
 
 void DoorOpen::OnFrame(float dt) {
     const float distance = glm::distance(GameController::instance->player->Position(), Object().Position());
-    if (!isCustomerEntering && distance != kOpeningDistance) isOpen = distance < kOpeningDistance;
+    // Neither the player's distance nor a tap shuts the door on a customer in one of its trigger volumes.
+    if (IsCustomerInTheWay()) {
+        isOpen = true;
+    } else if (!isCustomerEntering && distance != kOpeningDistance) {
+        isOpen = distance < kOpeningDistance;
+    }
     isWindow ? Slide(dt) : Turn(dt);
     if (distance < kOpeningDistance && !Setting::tutorialDone.IsOn()) GiveTutorialHints(distance);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "game/core/interactable_objects.h"
 
@@ -20,8 +21,11 @@ public:
 
     void OnHoverItem() override;
     void OnInteract() override;
-    /// Holds the door open for a second, wherever the player is.
-    void OnCustomerOpenDoor();
+    /// Holds the door open for a second, wherever the player is, and for as long as the customer stays in the
+    /// trigger volume that it has walked into.
+    void OnCustomerOpenDoor(SceneObject& customer);
+    /// The customer has walked out of one of the door's trigger volumes.
+    void OnCustomerLeaveTrigger(SceneObject& customer);
     void TurnOffDoorWaring();
 
 private:
@@ -32,12 +36,15 @@ private:
     void Slide(float dt);
     void GiveTutorialHints(float playerDistance);
     Routine EndCustomerPassage();
+    bool IsCustomerInTheWay();
 
     Vec3 initialDoorAngle{0};
     bool doorLocking = false;  ///< The lock warning has been shown.
     bool butcherDoor = false;  ///< The tutorial has been told that the player is here.
     bool isCustomerEntering = false;
     Ref<Referable> enteringRoutine;
+    /// Once for each of the door's trigger volumes that a customer is in. A customer who is gone reads as null.
+    std::vector<Ref<SceneObject>> customersInTheWay;
 };
 
 }  // namespace ember

@@ -7,8 +7,12 @@
 namespace ember {
 
 void TriggerDetecter::OnTriggerEnter(SceneObject& other) {
-    if (door && other.tag == Tag::customer) door->OnCustomerOpenDoor();
+    if (door && other.tag == Tag::customer) door->OnCustomerOpenDoor(other);
     if (dayEndTrigger && other.tag == Tag::player) GameController::instance->OnEndGame();
+}
+
+void TriggerDetecter::OnTriggerExit(SceneObject& other) {
+    if (door && other.tag == Tag::customer) door->OnCustomerLeaveTrigger(other);
 }
 
 }  // namespace ember

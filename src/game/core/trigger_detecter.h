@@ -6,7 +6,8 @@ namespace ember {
 
 class DoorOpen;
 
-/// A trigger volume that opens a door for customers, or that ends the game when the player comes home.
+/// A trigger volume that opens a door for customers and holds it open while one is inside, or that ends the game when
+/// the player comes home.
 class TriggerDetecter final : public Component {
 public:
     bool dayEndTrigger = false;
@@ -14,6 +15,7 @@ public:
 
 private:
     void OnTriggerEnter(SceneObject& other) override;
+    void OnTriggerExit(SceneObject& other) override;
 };
 
 }  // namespace ember

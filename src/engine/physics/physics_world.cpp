@@ -152,12 +152,16 @@ void PhysicsWorld::MoveFreeBodies() {
 }
 
 void PhysicsWorld::UpdateTriggers() {
+    // Only characters and people set off triggers, and they are few, where a trigger that takes in a room or a
+    // terrace holds much of the scenery: each trigger is tried against them rather than against all it holds.
     std::vector<Visit> current;
     for (const Solid* trigger : triggers_) {
         const btBroadphaseProxy& bounds = *trigger->Body().getBroadphaseProxy();
-        for (const Solid* solid : SolidsIn(FromBullet(bounds.m_aabbMin), FromBullet(bounds.m_aabbMax))) {
-            if (solid->SetsOffTriggers() && IsInside(*solid, *trigger)) {
-                current.push_back({trigger->GetCollider(), solid->GetCollider()});
+        for (const Solid* visitor : visitors_) {
+            const btBroadphaseProxy& reach = *visitor->Body().getBroadphaseProxy();
+            if (TestAabbAgainstAabb2(bounds.m_aabbMin, bounds.m_aabbMax, reach.m_aabbMin, reach.m_aabbMax) &&
+                IsInside(*visitor, *trigger)) {
+                current.push_back({trigger->GetCollider(), visitor->GetCollider()});
             }
         }
     }

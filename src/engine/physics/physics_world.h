@@ -65,6 +65,7 @@ private:
     std::vector<Solid*> solids_;
     std::vector<Solid*> freeBodies_;
     std::vector<Solid*> triggers_;
+    std::vector<Solid*> visitors_;  ///< What sets off triggers.
     std::vector<Visit> visits_;
     std::uint64_t moveCount_ = 0;  ///< How often the game has moved a collider.
     float unsimulatedTime_ = 0;

@@ -68,7 +68,8 @@ Solid::Solid(PhysicsWorld& world, Collider& collider)
 }
 
 Solid::~Solid() {
-    for (auto* list : {&world_.solids_, &world_.freeBodies_, &world_.triggers_}) std::erase(*list, this);
+    for (auto* list : {&world_.solids_, &world_.freeBodies_, &world_.triggers_, &world_.visitors_})
+        std::erase(*list, this);
     if (!body_.isInWorld()) return;
     WakeNeighbours();
     world_.Dynamics().removeRigidBody(&body_);
@@ -101,6 +102,10 @@ void Solid::Refresh() {
         body_.setGravity({0, rigidBody_->useGravity_ ? -PhysicsWorld::kGravity : 0, 0});
         body_.activate();
     }
+    // A change of layer comes this way too, as it counts as a move.
+    const auto listed = std::ranges::find(world_.visitors_, this);
+    if (listed == world_.visitors_.end() && SetsOffTriggers()) world_.visitors_.push_back(this);
+    if (listed != world_.visitors_.end() && !SetsOffTriggers()) world_.visitors_.erase(listed);
 }
 
 bool Solid::ShouldBeFree() const {

@@ -78,6 +78,15 @@ TEST_F(ColliderTest, ATriggerNoticesThoseWhoMoveAndThoseItIsShownAround) {
     Step(3);
     EXPECT_THAT(log, ElementsAre("+player", "+guest", "-player"));
     EXPECT_THAT(playersLog, ElementsAre("+box", "-box"));
+
+    // Only people set it off, whenever they become people.
+    SceneObject& walker = scene.AddObject("walker").Add<CapsuleCollider>(kUp, 0.3f, 1.8f).Object();
+    Step(3);
+    walker.SetLayer(Layer::people);
+    Step(3);
+    walker.SetLayer(Layer::world);
+    Step(3);
+    EXPECT_THAT(log, ElementsAre("+player", "+guest", "-player", "+walker", "-walker"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/core/door_open.h"
 #include "game/core/game_controller.h"
 #include "game/interface/ui_controller.h"
+#include "support/drawn_triangles.h"
 #include "support/game_test.h"
 
 namespace ember {
@@ -51,18 +52,9 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 }
 
 void AddFacets(const MeshRenderer& renderer, std::vector<Facet>& facets) {
-    const Mat4& pose = renderer.Object().WorldMatrix();
-    for (const MeshPart& part : renderer.Parts()) {
-        const auto positions = part.mesh->Positions();
-        const auto indices = part.mesh->Indices();
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            Facet facet{&renderer.Object()};
-            for (int k = 0; k < 3; ++k) {
-                facet.corners[k] = Vec3(pose * glm::vec4(positions[indices[i + k]], 1));
-                facet.bounds.Include(facet.corners[k]);
-            }
-            facets.push_back(facet);
-        }
+    for (const Triangle& corners : DrawnTriangles(renderer)) {
+        Facet& facet = facets.emplace_back(Facet{&renderer.Object(), corners});
+        for (const Vec3& corner : corners) facet.bounds.Include(corner);
     }
 }
 

@@ -4,10 +4,10 @@
 #include <limits>
 #include <set>
 
-#include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "game/business/customer_manager.h"
 #include "playtest/shift.h"
+#include "support/drawn_triangles.h"
 #include "support/game_probes.h"
 
 namespace ember {
@@ -64,16 +64,9 @@ float LeastAlong(Vec3 from, Vec3 to, const std::function<float(Vec3)>& distance)
 std::vector<Mesh::Triangle> TrianglesOf(const SceneObject& object) {
     std::vector<Mesh::Triangle> triangles;
     for (const MeshRenderer* renderer : object.GetAll<MeshRenderer>()) {
-        const Mat4& pose = renderer->Object().WorldMatrix();
-        for (const MeshPart& part : renderer->Parts()) {
-            const auto positions = part.mesh->Positions();
-            const auto indices = part.mesh->Indices();
-            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-                Mesh::Triangle& triangle = triangles.emplace_back();
-                for (int k = 0; k < 3; ++k) triangle[k] = Vec3(pose * glm::vec4(positions[indices[i + k]], 1));
-                if (glm::length(glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0])) < 1e-9f)
-                    triangles.pop_back();
-            }
+        for (const Mesh::Triangle& triangle : DrawnTriangles(*renderer)) {
+            if (glm::length(glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0])) >= 1e-9f)
+                triangles.push_back(triangle);
         }
     }
     return triangles;

@@ -177,15 +177,19 @@ void Player::AimAt(const SceneObject& target) {
 }
 
 bool Player::IsHiddenByTheWorld(const SceneObject& target) {
-    // Something still rolling may yet come to rest in reach, or be sent back by the game once it lies still.
-    if (const auto* body = target.TryGet<RigidBody>(); body && !body->IsAtRest()) return false;
     // Other things that can be carried may stand in the way, which a player would clear, or carry it, as a tray does
-    // its dishes; the world should never hide it.
-    bool isHidden = !PlayerInteraction::instance->CanReach(target);
-    for (const SceneObject* carrier = target.Parent(); isHidden && carrier && carrier->TryGet<RigidBody>();
-         carrier = carrier->Parent())
-        isHidden = !PlayerInteraction::instance->CanReach(*carrier);
-    return isHidden;
+    // its dishes: the world should never hide it. What still moves may yet come to rest in reach, or be sent back by
+    // the game once it lies still, and so may what rides on it, whose own body is held still meanwhile.
+    const auto isMoving = [](const SceneObject& thing) {
+        const auto* body = thing.TryGet<RigidBody>();
+        return body && !body->IsAtRest();
+    };
+    const SceneObject* thing = &target;
+    do {
+        if (isMoving(*thing) || PlayerInteraction::instance->CanReach(*thing)) return false;
+        thing = thing->Parent();
+    } while (thing && thing->TryGet<RigidBody>());
+    return true;
 }
 
 void Player::FailToAimAt(const SceneObject& target, bool isHidden, std::optional<Vec3> firstStop) const {

@@ -113,10 +113,12 @@ public:
     void Throw();
     /// The first object of this name.
     SceneObject& Find(std::string_view name) const;
+    /// Whether only the world keeps every player from aiming at it, so that failing to is the game's fault: it lies
+    /// still, as does whatever carries it, and the game has left it and them out of reach.
+    static bool IsHiddenByTheWorld(const SceneObject& target);
 
 private:
     void CloseAdvert();
-    static bool IsHiddenByTheWorld(const SceneObject& target);
     /// `isHidden`: by the world, and not by other things in the way.
     [[noreturn]] void FailToAimAt(const SceneObject& target, bool isHidden, std::optional<Vec3> firstStop) const;
     using PlaceFinder = std::function<std::optional<Standpoint>(std::span<const Vec3> setAside)>;

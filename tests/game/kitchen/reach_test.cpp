@@ -58,6 +58,17 @@ TEST_F(OutOfReachTest, WhatComesToRestOutOfReachGoesBackToWhereItStoodAndTheRest
     }
 }
 
+TEST_F(OutOfReachTest, TheScriptedPlayerBlamesTheWorldOnlyOnceWhatCarriesTheThingLiesStill) {
+    CookDish(player, Dish::juice);
+    auto& tray = Get("tray_0");
+    const SceneObject& glass = Find("glass_0");
+    ASSERT_EQ(glass.Parent(), &tray.Object());
+    Drop(tray, kOutOfReach[1], Session::kFrameTime);
+    EXPECT_FALSE(Player::IsHiddenByTheWorld(glass)) << "while the tray falls, and the game has yet to judge it";
+    tray.Object().Get<RigidBody>().SetKinematic(true);
+    EXPECT_TRUE(Player::IsHiddenByTheWorld(glass)) << "once the tray is held still there";
+}
+
 TEST_F(OutOfReachTest, WhatIsPartOfTheWorldDoesNotHideItself) {
     // Tappable things that lie on the world layer, a door that turns among them.
     for (const char* name : {"stall_sign", "stall_door", "butcher_till", "shelf_meat", "poster_torvessa"}) {

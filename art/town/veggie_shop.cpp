@@ -133,7 +133,7 @@ Openings VeggieShop(const Site& site, const House&) {
 
     // Under the windows: two crates on the door's wide side, one on its narrow side, clear of the doorway.
     ShowCrates(site.At({-2.3f, 0, 0.1f}), 0.6f, {kMelons, kLemons});
-    ShowCrates(site.At({2.35f, 0, 0.1f}), 0.6f, {kAubergines});
+    ShowCrates(site.At({shop.room.openings.back().x, 0, 0.1f}), 0.6f, {kAubergines});
     return shop.room.openings;
 }
 

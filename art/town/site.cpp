@@ -41,6 +41,12 @@ void Site::Draw(const Mesh& mesh, const Material& material) const {
     (area_.empty() ? In(StretchAt(placed.GetBounds().Center().x)) : *this).Area().Draw(placed, material);
 }
 
+void Site::Prop(const Mesh& mesh, Finish finish) const {
+    Draw(mesh, finish);
+    const Bounds bounds = mesh.GetBounds();
+    Solid(bounds.min, bounds.max);
+}
+
 void Site::Light(vec3 position, const Lamp& lamp) const {
     AddNumbered("light", position).extras.lamp = lamp;
 }

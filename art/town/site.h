@@ -28,6 +28,10 @@ public:
 
     void Draw(const Mesh& mesh, Finish finish = Finish::paint) const;
     void Draw(const Mesh& mesh, const Material& material) const;
+    /// Draws something that stands in people's way and gives it a body: a box around all of it, upright in this
+    /// site's frame, so that walkers, guests and the player go round it and the navigation mesh leaves it out. Turn
+    /// the site, not the mesh, for a prop that stands askew, or the box takes in more than is drawn.
+    void Prop(const Mesh& mesh, Finish finish = Finish::paint) const;
     /// The node of the area given to In().
     Node& Area() const { return Group("town_" + area_); }
     void Light(vec3 position, const Lamp& lamp) const;

@@ -117,7 +117,7 @@ void BuildTerrace(const Site& town) {
         Mast(site, side * kHalfWidth, side * 3.6f);
 
         Parasol(site.At({side * 5.f, 0, -1.3f}));
-        for (const float x : {2.3f, 5.1f}) site.Draw(FlowerBox(1.5f, kPetrol, random).Moved({side * x, 0.55f, 0.05f}));
+        for (const float x : {2.3f, 5.1f}) site.Prop(FlowerBox(1.5f, kPetrol, random).Moved({side * x, 0.55f, 0.05f}));
     }
     // What the bulbs give together, over the tables.
     for (const float x : {-2.3f, 2.3f}) site.Light({x, 3, -2.6f}, {.color = Hex(0xffd0a0), .night = 7, .radius = 0.5f});

@@ -161,8 +161,10 @@ void InteractableObjects::ClearTheTarget() const {
     const Vec3 growth = scale / object.WorldScale();
     std::vector<KitchenItem*> inTheWay;
     object.ForEachInSubtree([&](const SceneObject& part) {
+        if (!part.IsShown()) return;
         for (const Collider* collider : part.GetAll<Collider>()) {
-            if (collider->isTrigger) continue;
+            // Only what arrives with a body presses on what lies there.
+            if (collider->isTrigger || !collider->IsEnabled()) continue;
             const Vec3 position = toTarget * Vec4(part.Position(), 1);
             for (SceneObject* loose : App().Physics().FreeBodiesIn(*collider, position, turn * part.Rotation(),
                                                                    growth * part.WorldScale())) {

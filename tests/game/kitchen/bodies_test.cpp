@@ -105,7 +105,7 @@ TEST_F(Bodies, WhatIsKeptFromTheAimKeepsItsBody) {
              LoadSkewer("kebab_skewer_0");
          }},
     };
-    auto& thrown = Get("paprika");
+    auto& dropped = Get("paprika");
     for (const auto& [kept, when, keep] : cases) {
         SCOPED_TRACE(std::string(kept) + " while " + when);
         keep();
@@ -125,10 +125,10 @@ TEST_F(Bodies, WhatIsKeptFromTheAimKeepsItsBody) {
         }
 
         const auto& box = object.Get<BoxCollider>();
-        DropOnto(thrown, box, 0.2f);
+        DropOnto(dropped, box, 0.2f);
         player.Wait(0.5f);
         ASSERT_TRUE(Get<InteractableObjects>(kept).IsKeptFromAim());
-        EXPECT_FALSE(LiesInOrUnder(thrown.Object(), box)) << "what falls on it must not pass into it";
+        EXPECT_FALSE(LiesInOrUnder(dropped.Object(), box)) << "what falls on it must not pass into it";
         WaitUntilOffered(kept);
     }
 }

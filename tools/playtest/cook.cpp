@@ -4,10 +4,10 @@
 #include <array>
 #include <map>
 
-#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/core/game_manager.h"
+#include "game/core/interactable_objects.h"
 #include "game/interface/ui_controller.h"
 #include "game/kitchen/bowls/bowl_parent.h"
 #include "game/kitchen/items/box.h"
@@ -197,9 +197,10 @@ private:
     void RunMachine() {
         const SceneObject& machine = player_.Find(method_.machine);
         player_.Tap(machine);
-        player_.Require(!machine.Get<Collider>().IsLive(), "the " + method_.machine + " to run");
+        const auto& tappable = machine.Get<InteractableObjects>();
+        player_.Require(tappable.IsKeptFromAim(), "the " + method_.machine + " to run");
         Show("run", 1);
-        WaitFor([&] { return machine.Get<Collider>().IsLive(); }, "the machine to stop");
+        WaitFor([&] { return tappable.IsOffered(); }, "the machine to stop");
         Show("ran");
     }
 
@@ -298,12 +299,12 @@ std::vector<int> DishesOnTray() {
 }
 
 void WaitForTheKitchen(Player& player) {
-    // Either has its collider off meanwhile.
+    // Either is kept from the aim meanwhile.
     std::vector<const InteractableObjects*> busy;
     for (const SkewerParent* skewer : App().GetScene().FindAll<SkewerParent>()) busy.push_back(skewer);
     for (const Machines* machine : App().GetScene().FindAll<Machines>()) busy.push_back(machine);
     const auto isBusy = [&](const InteractableObjects* thing) {
-        return thing->Object().IsShown() && thing != player.Held() && !thing->Object().Get<Collider>().IsLive();
+        return thing->Object().IsShown() && thing != player.Held() && !thing->IsOffered();
     };
     player.WaitUntil([&] { return std::ranges::none_of(busy, isBusy); }, kStepPatience,
                      "the kitchen to finish its work");

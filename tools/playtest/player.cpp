@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <algorithm>
 
-#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -22,7 +21,7 @@ constexpr float kButtonPatience = 5;
 constexpr float kPopUpTime = 0.4f;
 constexpr float kVideoLength = 6;
 constexpr float kLongestMotion = 2;
-constexpr float kColliderPatience = 5;  ///< Things that are in use cannot be aimed at for a few seconds.
+constexpr float kOfferPatience = 5;  ///< Things that are in use are kept from the aim for a few seconds.
 
 constexpr int kAimAttempts = 4;
 
@@ -155,7 +154,8 @@ void Player::AimAt(const SceneObject& target) {
     std::optional<Vec3> firstStop;
 
     ClearTheView();
-    WaitUntil([&] { return target.Get<Collider>().IsLive(); }, kColliderPatience, "it to be there");
+    const auto& tappable = target.Get<InteractableObjects>();
+    WaitUntil([&] { return tappable.IsOffered(); }, kOfferPatience, "it to be there");
     for (int attempt = 0; attempt < kAimAttempts; ++attempt) {
         std::optional<Vec3> point = FindAimPoint(EyePosition(), target, refused);
         if (!point) {

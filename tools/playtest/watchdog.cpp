@@ -151,7 +151,7 @@ void Watchdog::CheckAvailability(Watched& watched) const {
     const SceneObject& object = watched.item->Object();
     const bool isAtHand =
         object.IsShown() && object.Parent() == game_->KitchenPackParent && Setting::tutorialDone.IsOn();
-    const bool isBusy = isAtHand && (watched.item->isInUse || !object.Get<Collider>().IsLive());
+    const bool isBusy = isAtHand && (watched.item->isInUse || !watched.item->IsOffered());
     watched.busySeconds = isBusy ? watched.busySeconds + App().Time().FrameTime() : 0;
     if (watched.busySeconds > kLongestUse) Breach("everything can be picked up again", &object);
 }

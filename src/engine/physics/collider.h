@@ -38,6 +38,7 @@ protected:
     Solid* GetSolid() const { return solid_.get(); }
 
 private:
+    friend class PhysicsWorld;
     friend class RigidBody;
     friend class Solid;
 

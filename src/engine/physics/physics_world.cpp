@@ -132,6 +132,19 @@ std::optional<RayHit> PhysicsWorld::NearestHit(Vec3 origin, Vec3 direction, floa
                   .distance = ray.m_closestHitFraction * maxDistance};
 }
 
+std::vector<SceneObject*> PhysicsWorld::FreeBodiesIn(const Collider& collider, Vec3 position, Quat rotation,
+                                                     Vec3 scale) {
+    Sync();
+    std::vector<SceneObject*> found;
+    const std::unique_ptr<btCollisionShape> shape = collider.MakeShape(scale);
+    if (!shape->isConvex()) return found;
+    const btTransform pose = ToBullet(position + rotation * (scale * collider.Center()), rotation);
+    for (const Solid* body : freeBodies_) {
+        if (WayOut(static_cast<const btConvexShape&>(*shape), pose, *body) != Vec3(0)) found.push_back(&body->Object());
+    }
+    return found;
+}
+
 void PhysicsWorld::Advance(float dt) {
     if (dt <= 0) return;
     Sync();

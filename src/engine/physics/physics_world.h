@@ -37,6 +37,10 @@ public:
     /// The nearest collider on one of the layers, as things stand now. Triggers and the character are never hit.
     std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers = kAllLayers);
 
+    /// The objects of the free bodies that the collider's shape would reach into, were its object at this position,
+    /// rotation and scale in the world. Scenery's meshes overlap nothing.
+    std::vector<SceneObject*> FreeBodiesIn(const Collider& collider, Vec3 position, Quat rotation, Vec3 scale);
+
     /// Runs the fixed steps that fall due in `dt` seconds of game time.
     void Advance(float dt);
 

@@ -1,13 +1,18 @@
 #include "game/core/interactable_objects.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <utility>
+#include <vector>
 
+#include "engine/application.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_items.h"
 #include "game/core/shortcuts.h"
 #include "game/interface/ui_controller.h"
+#include "game/kitchen/items/kitchen_item.h"
 #include "game/kitchen/spots/indicator.h"
 
 namespace ember {
@@ -132,6 +137,7 @@ void InteractableObjects::OnFrame(float dt) {
         object.SetLocalPosition(Lerp(object.LocalPosition(), targetPosition, lerpTransition));
         object.SetLocalRotation(Slerp(object.LocalRotation(), targetRotation, lerpTransition));
     } else if (itemCondition == ItemState::placing) {
+        ClearTheTarget();
         object.SetPosition(Lerp(object.Position(), targetPosition, lerpTransition));
         object.SetRotation(Slerp(object.Rotation(), targetRotation, lerpTransition));
     }
@@ -139,6 +145,35 @@ void InteractableObjects::OnFrame(float dt) {
 
     lerpTransition += (itemCondition == ItemState::throwing ? kThrowShrinkRate : kMotionRate) * dt;
     if (lerpTransition > 1) Arrive();
+}
+
+void InteractableObjects::ClearTheTarget() const {
+    // Something thrown onto a spot, or a table, would be pressed into the counter under it by what arrives and jitter
+    // there for good: it goes back where the kitchen keeps it, as it would from anywhere else that it cannot stay.
+    // What rides on another is no free body, and goes with its carrier. Checked all the way, as something may land
+    // there meanwhile.
+    SceneObject& object = Object();
+    const Vec3 parentScale = object.Parent() ? object.Parent()->WorldScale() : Vec3(1);
+    const Vec3 scale = parentScale * targetScale;
+    const Mat4 toTarget = glm::translate(Mat4(1), targetPosition) * glm::mat4_cast(targetRotation) *
+                          glm::scale(Mat4(1), scale) * glm::inverse(object.WorldMatrix());
+    const Quat turn = targetRotation * glm::inverse(object.Rotation());
+    const Vec3 growth = scale / object.WorldScale();
+    std::vector<KitchenItem*> inTheWay;
+    object.ForEachInSubtree([&](const SceneObject& part) {
+        if (!part.IsShown()) return;
+        for (const Collider* collider : part.GetAll<Collider>()) {
+            // Only what arrives with a body presses on what lies there.
+            if (collider->isTrigger || !collider->IsEnabled()) continue;
+            const Vec3 position = toTarget * Vec4(part.Position(), 1);
+            for (SceneObject* loose : App().Physics().FreeBodiesIn(*collider, position, turn * part.Rotation(),
+                                                                   growth * part.WorldScale())) {
+                auto* item = loose->TryGet<KitchenItem>();
+                if (item && !loose->IsWithin(object)) inTheWay.push_back(item);
+            }
+        }
+    });
+    for (KitchenItem* item : inTheWay) item->PutAway();
 }
 
 void InteractableObjects::Arrive() {
@@ -194,6 +229,11 @@ void InteractableObjects::ReturnToStartPose() {
 
 void InteractableObjects::SetCollidersEnabled(bool enabled) const {
     for (Collider* collider : Object().GetAll<Collider>()) collider->SetEnabled(enabled);
+}
+
+bool InteractableObjects::IsOffered() const {
+    const auto* collider = Object().TryGet<Collider>();
+    return collider && collider->IsLive() && !isKeptFromAim_;
 }
 
 void InteractableObjects::SetChildBoxCollidersEnabled(bool enabled) const {

@@ -76,6 +76,12 @@ public:
     Indicator& CurrentSpot() const { return *indicator.at(currentIndicator); }
     /// Switches every collider on the object itself.
     void SetCollidersEnabled(bool enabled) const;
+    /// Keeps it from the aim while it is busy or may no longer be tapped, or offers it again. Its body stays, so that
+    /// what is thrown still meets it, and it still hides from the aim what lies behind it.
+    void KeepFromAim(bool kept) { isKeptFromAim_ = kept; }
+    bool IsKeptFromAim() const { return isKeptFromAim_; }
+    /// Whether the aim would offer it to a player who looks at it: it is there, with its body, and not kept from it.
+    bool IsOffered() const;
 
 protected:
     void OnCreate() override { RecordStartPose(); }
@@ -92,6 +98,7 @@ protected:
 
     void RecordStartPose();
     void ReturnToStartPose();
+    void SetChildBoxCollidersEnabled(bool enabled) const;
 
     Vec3 startPosition{0};
     Quat startRotation = kNoRotation;
@@ -99,7 +106,8 @@ protected:
 
 private:
     void LeaveHand();
-    void SetChildBoxCollidersEnabled(bool enabled) const;
+    /// Puts away whatever lies loose where the placing motion is to end, lest it end inside them.
+    void ClearTheTarget() const;
     void Arrive();
     void EndMotion();
 
@@ -108,6 +116,7 @@ private:
     Vec3 targetScale{0};
     float lerpTransition = 0;
     std::function<void()> onCompleteLerpAction;
+    bool isKeptFromAim_ = false;
 };
 
 }  // namespace ember

@@ -42,7 +42,9 @@ void PlayerInteraction::OnFrame(float) {
     if (!gameStarted) return;
     const auto hit =
         App().Physics().Raycast(Object().Position(), Object().Forward(), envInteractionDistance, interactionLayers);
-    AimAt(hit ? hit->object->TryGet<InteractableObjects>() : nullptr);
+    InteractableObjects* target = hit ? hit->object->TryGet<InteractableObjects>() : nullptr;
+    // What is kept from the aim still stands in its way, as it stands in the way of what is thrown.
+    AimAt(target && !target->IsKeptFromAim() ? target : nullptr);
 
     UIController& ui = *UIController::instance;
     // A placement spot has no name, and must not wear that of the thing aimed at before it.

@@ -17,7 +17,7 @@ void SignBoard::OnInteract() {
         return ShowMessage("Add dish from menu for one time to open shop");
     }
     RequestInterstitial();
-    SetCollidersEnabled(false);
+    KeepFromAim(true);
     Object().Child(1).Get<Animator>().SetEnabled(true);
     GameController::instance->OnStartDay();
     ReportPicked();

@@ -6,7 +6,6 @@
 #include "engine/application.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/log.h"
-#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
@@ -15,6 +14,7 @@
 #include "game/core/door_open.h"
 #include "game/core/game_controller.h"
 #include "game/core/ids.h"
+#include "game/core/interactable_objects.h"
 #include "game/core/settings.h"
 #include "game/core/shortcuts.h"
 #include "game/kitchen/kitchen_inventory.h"
@@ -89,7 +89,7 @@ void TutorialManager::Finish() {
 }
 
 void TutorialManager::SetItemsLocked(bool locked) {
-    for (const SceneObject* item : lockBeforeTutorialItems) item->Get<BoxCollider>().SetEnabled(!locked);
+    for (const SceneObject* item : lockBeforeTutorialItems) item->Get<InteractableObjects>().KeepFromAim(locked);
 }
 
 void TutorialManager::OnHoverOnMeat() {

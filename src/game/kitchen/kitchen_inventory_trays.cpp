@@ -38,7 +38,7 @@ void KitchenInventory::ChooseActiveTray() {
     const auto free = std::ranges::find(deliveryTrays, false, &OrderDeliveryTray::isServed);
     activeTray = free == deliveryTrays.end() ? nullptr : &*free;
     if (!activeTray) return;
-    activeTray->trayRef->SetCollidersEnabled(true);
+    activeTray->trayRef->KeepFromAim(false);
     activeTray->trayRef->Object().SetActive(true);
 }
 
@@ -101,7 +101,7 @@ void KitchenInventory::HandOverActiveTray(int tableId) {
         if (!activeTray->trayItems.Contains(id)) container->OnResetItem();
     }
     activeTray->isServed = true;
-    activeTray->trayRef->SetCollidersEnabled(false);
+    activeTray->trayRef->KeepFromAim(true);
     deliveredTrays[tableId] = activeTray;
     rightPlacedCutlery.Clear();
     ChooseActiveTray();

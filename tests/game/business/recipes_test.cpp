@@ -2,11 +2,11 @@
 #include <ostream>
 #include <utility>
 
-#include "engine/physics/collider.h"
 #include "game/business/recipes/receipy_manager.h"
 #include "game/business/recipes/recipe_steps.h"
 #include "game/core/environment_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/interactable_objects.h"
 #include "game/kitchen/items/box.h"
 #include "game/kitchen/items/grilled_item.h"
 #include "game/kitchen/items/tray.h"
@@ -213,7 +213,8 @@ protected:
             case mince: {
                 const SceneObject& mincer = player.Find("mincer");
                 player.Tap(mincer);
-                return player.WaitUntil([&] { return mincer.Get<Collider>().IsLive(); }, kStepPatience, "the mince");
+                const auto& running = mincer.Get<InteractableObjects>();
+                return player.WaitUntil([&] { return running.IsOffered(); }, kStepPatience, "the mince");
             }
             case salt: player.Tap("salt"); return player.Tap("kebab_bowl");
             case buyCoal: return Buy(player, {ItemId::coal});

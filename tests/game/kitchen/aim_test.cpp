@@ -132,7 +132,7 @@ protected:
         for (const InteractableObjects* tappable : App().GetScene().FindAll<InteractableObjects>()) {
             const SceneObject& object = tappable->Object();
             const auto* box = object.TryGet<BoxCollider>();
-            if (box && box->IsLive() && (MaskOf(object.GetLayer()) & aim().interactionLayers) &&
+            if (box && tappable->IsOffered() && (MaskOf(object.GetLayer()) & aim().interactionLayers) &&
                 object.IsWithin(kitchen))
                 targets.push_back(box);
         }

@@ -23,7 +23,7 @@ protected:
         std::vector<Kind*> things = All<Kind>();
         std::erase_if(things, [](Kind* thing) {
             const SceneObject& object = thing->Object();
-            return !object.IsWithin(Kitchen().Object()) || !object.Get<Collider>().IsLive() || object.TryGet<Box>();
+            return !object.IsWithin(Kitchen().Object()) || !thing->IsOffered() || object.TryGet<Box>();
         });
         if (!things.empty()) random_.Pick(things)->OnInteract();
     }
@@ -80,7 +80,7 @@ protected:
         SCOPED_TRACE(object.name);
         EXPECT_FALSE(item.isInUse);
         if (!object.IsShown() || object.Parent()->name == "chops") return;
-        EXPECT_TRUE(object.Get<Collider>().IsLive());
+        EXPECT_TRUE(item.IsOffered());
 
         // Whatever lies on top of it can be moved, so only the furniture may hide it.
         std::vector<Collider*> others;

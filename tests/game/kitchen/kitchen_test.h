@@ -34,7 +34,7 @@ protected:
         return Find(name).Get<Kind>();
     }
     bool IsShown(std::string_view name) const { return Find(name).IsShown(); }
-    bool CanAimAt(std::string_view name) const { return Get<Collider>(name).IsLive(); }
+    bool CanAimAt(std::string_view name) const { return Get<InteractableObjects>(name).IsOffered(); }
     std::string InHand() const { return player.Held() ? player.Held()->Object().name : ""; }
     static std::string Message() { return UIController::instance->instructionsText->Object().Get<Label>().Text(); }
 

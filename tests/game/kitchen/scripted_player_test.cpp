@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/navigation/crowd.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/rigid_body.h"
+#include "game/core/game_items.h"
 #include "game/core/player_interaction.h"
 #include "game/kitchen/kitchen_test.h"
 #include "playtest/watchdog.h"
@@ -43,6 +46,41 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, WalkStoppedShortTest,
                                          Obstacle{"ScreenThatHidesIt", {0.2f, 2.5f, 1.2f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// Low walls round where the player stands, on the sides given, which the navigation mesh knows nothing of: whichever
+/// place it makes for, its walk stops at one of them. They are below the eye, and hide nothing.
+void PenIn(Vec3 feet, float halfWidth, std::initializer_list<Vec3> sides = {kRight, -kRight, kForward, -kForward}) {
+    constexpr float kHeight = 1;        // Metres.
+    constexpr float kThickness = 0.1f;  // Metres.
+    for (const Vec3 side : sides) {
+        SceneObject& wall = App().GetScene().AddObject("PenWall");
+        wall.Add<BoxCollider>(Vec3(0, kHeight / 2, 0), Vec3(2 * (halfWidth + kThickness), kHeight, kThickness));
+        wall.SetPosition(feet + side * (halfWidth + kThickness / 2));
+        wall.SetRotation(LookRotation(side));
+    }
+}
+
+TEST_F(WalkStoppedShortTest, AimsFromWhereItStoppedWhenNoPlannedPlaceCanBeReached) {
+    constexpr float kBeyondReach = 2.6f;  // Metres from the glass, level.
+    constexpr float kPen = 0.8f;          // Metres from the feet to each wall.
+    const SceneObject& glass = Find("glass_0");
+    const Vec3 below = glass.Get<BoxCollider>().WorldCenter() * Vec3(1, 0, 1);
+    const Vec3 away = glm::normalize((player.Position() - below) * Vec3(1, 0, 1));
+    const std::optional<Vec3> start = App().Navigation().Mesh()->NearestPoint(below + away * kBeyondReach);
+    ASSERT_TRUE(start);
+    player.WalkTo(*start);
+    ASSERT_FALSE(FindAimPoint(player.EyePosition(), glass)) << "it must have to walk";
+    // Every place planned to aim from lies outside the walls.
+    const std::optional<Standpoint> planned = FindStandpoint(player.Position(), glass);
+    ASSERT_TRUE(planned);
+    ASSERT_GT(glm::distance(planned->feet * Vec3(1, 0, 1), *start * Vec3(1, 0, 1)), kPen);
+    PenIn(player.Position(), kPen);
+    player.Step();
+
+    player.AimAt(glass);
+    EXPECT_EQ(Aimed(), &glass.Get<InteractableObjects>());
+    EXPECT_LT(glm::distance(player.Position(), *start), kPen);
+}
+
 class ThrowTest : public KitchenTest {};
 
 TEST_F(ThrowTest, TurnsRoundFromWhatFillsTheViewAheadAndOverhead) {
@@ -68,6 +106,33 @@ TEST_F(ThrowTest, TurnsRoundFromWhatFillsTheViewAheadAndOverhead) {
 
     player.Throw();
     EXPECT_FALSE(player.Held());
+}
+
+TEST_F(ThrowTest, TurnsRoundInACornerThatItCannotStepOutOf) {
+    // Low walls close on every side, and a tappable thing that fills all that lies ahead, from the floor to well
+    // above the head and far to either side, just before the wall there.
+    constexpr float kGap = 0.35f;       // Metres from the feet to the walls.
+    constexpr float kBefore = 0.05f;    // Metres from the screen to the wall behind it.
+    constexpr float kTurningRound = 1;  // Seconds.
+    const Vec3 feet = player.Position();
+    const Vec3 ahead = glm::normalize(GameController::instance->player->Forward() * Vec3(1, 0, 1));
+    SceneObject& screen = App().GetScene().AddObject("Screen");
+    screen.SetLayer(Layer::items);
+    screen.Add<BoxCollider>(Vec3(0, 3, -1.5f), Vec3(8, 6, 3));
+    GameItems name{.ObjectName = "Screen"};
+    screen.Add<InteractableObjects>().itemProps = &name;
+    screen.SetPosition(feet + ahead * (kGap - kBefore));
+    screen.SetRotation(LookRotation(ahead));
+    const Vec3 across = glm::cross(ahead, kUp);
+    PenIn(feet, kGap, {ahead, -ahead, across, -across});
+    Take("salt");
+    player.LookAt(player.EyePosition() + ahead);
+    ASSERT_EQ(Aimed(), &screen.Get<InteractableObjects>());
+
+    const float start = session.Seconds();
+    player.Throw();
+    EXPECT_FALSE(player.Held());
+    EXPECT_LT(session.Seconds() - start, kTurningRound) << "it must look round, not walk into the walls";
 }
 
 /// The tray held under the floor, as the view may swing what is on its way to the hand, for some frames.

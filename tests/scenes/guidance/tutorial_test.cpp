@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/business/recipes/receipy_manager.h"
@@ -46,7 +45,7 @@ protected:
     static void ExpectLocked(bool locked) {
         ASSERT_FALSE(Tutorial().lockBeforeTutorialItems.empty() || Tutorial().shopLockedDoors.empty());
         for (const SceneObject* tool : Tutorial().lockBeforeTutorialItems) {
-            EXPECT_EQ(tool->Get<BoxCollider>().IsEnabled(), !locked) << tool->name;
+            EXPECT_EQ(tool->Get<InteractableObjects>().IsKeptFromAim(), locked) << tool->name;
         }
         for (const DoorOpen* door : Tutorial().shopLockedDoors) EXPECT_EQ(door->isLock, locked);
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "game/core/environment_manager.h"
 #include "game/core/game_controller.h"
+#include "game/core/interactable_objects.h"
 #include "game/core/public_movement.h"
 #include "game/core/sound_controller.h"
 #include "game/interface/ui_controller.h"
@@ -35,7 +36,7 @@ TEST_F(TownTest, TheSignOpensTheStallOnlyOnceThereIsADishOnTheMenu) {
     OpenStall(player);
     player.Wait(2);
     EXPECT_NEAR(glm::dot(board.Forward(), closedSide), -1, 1e-3f);
-    EXPECT_FALSE(player.Find("stall_sign").Get<Collider>().IsEnabled());
+    EXPECT_TRUE(player.Find("stall_sign").Get<InteractableObjects>().IsKeptFromAim());
 }
 
 TEST_F(TownTest, TheClockRunsFromTheOpeningUntilNightFallsAndTheNextDayIsBrightAgain) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/interactable_objects.h"
 #include "game/interface/ui_controller.h"
 #include "game/kitchen/bowls/bowl_parent.h"
 #include "game/kitchen/items/box.h"
@@ -31,7 +31,7 @@ constexpr float kFastestTurn = 4;      ///< Degrees a frame.
 template <class Kind>
 const SceneObject* Mischief::PickAny() {
     std::vector<Kind*> things = App().GetScene().FindAll<Kind>();
-    std::erase_if(things, [](const InteractableObjects* thing) { return !thing->Object().Get<Collider>().IsLive(); });
+    std::erase_if(things, [](const InteractableObjects* thing) { return !thing->IsOffered(); });
     return things.empty() ? nullptr : &random_.Pick(things)->Object();
 }
 

@@ -85,7 +85,7 @@ void BowlParent::FinishMixing() {
 }
 
 void BowlParent::ConsumeMinceMeat() {
-    StartRoutine(DisableCollider(kPortionPauseSeconds));
+    StartRoutine(KeepAWhile(kPortionPauseSeconds));
     if (--Portions() > 0) {
         ShowPortionsLeft(static_cast<float>(Portions()) / kPortions);
     } else {
@@ -104,15 +104,15 @@ void BowlParent::Empty() {
     if (IsHeld()) CurrentSpot().EnableIndicator();
 }
 
-Routine BowlParent::DisableCollider(float disableTime) {
+Routine BowlParent::KeepAWhile(float seconds) {
     SetTappable(false);
-    co_await WaitSeconds(disableTime);
+    co_await WaitSeconds(seconds);
     SetTappable(true);
 }
 
 void BowlParent::SetTappable(bool tappable) {
     routinesKeepingIt_ += tappable ? -1 : 1;
-    if (isPlacedRight) SetCollidersEnabled(routinesKeepingIt_ == 0);
+    KeepFromAim(routinesKeepingIt_ > 0);
 }
 
 }  // namespace ember

@@ -71,15 +71,14 @@ protected:
     void Accept(KitchenItem& held, bool alreadyIn, std::optional<DishStep> step = std::nullopt);
     void MixIn(bool& ingredient);
     void FinishMixing();
-    /// Keeps it from the player while one of its routines is at work (false), and gives it back when that routine is
-    /// done (true) unless another still keeps it: called in pairs. Only a bowl that stands on its spot loses its
-    /// collider: one that is in the hand has none, and one that was thrown needs it.
+    /// Keeps it from the aim while one of its routines is at work (false), and gives it back when that routine is done
+    /// (true) unless another still keeps it: called in pairs.
     void SetTappable(bool tappable);
 
 private:
     void Lift();
     void Empty();
-    Routine DisableCollider(float disableTime);
+    Routine KeepAWhile(float seconds);
     /// Until what pours into it has left: meanwhile another would pour from the same place, or this would go on
     /// pouring over an empty spot.
     Routine KeepWhilePoured();

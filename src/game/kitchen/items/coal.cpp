@@ -14,7 +14,7 @@ constexpr float kLightingSeconds = 2;
 
 Routine Coal::AferPlacingCoalBag() {
     isInUse = true;
-    SetCollidersEnabled(false);
+    KeepFromAim(true);
     CurrentSpot().DecreaseUsedItem();
     openCoals->SetActive(true);
     co_await WaitSeconds(kLightingSeconds);

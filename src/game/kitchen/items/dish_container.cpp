@@ -47,7 +47,7 @@ void DishContainer::OnDeliverItem() {
     CurrentSpot().ResetIndicator(this);
     isPlacedRight = false;
     RestoreLayers();
-    SetCollidersEnabled(false);
+    KeepFromAim(true);
 }
 
 void DishContainer::OnResetItem() {

@@ -13,12 +13,12 @@ constexpr float kFillSeconds = 3.1f;
 
 Routine DrinkContainer::Fill() {
     if (currentIndicator == atStation) {
-        // The machine stops a moment before the drink is done, and switches the collider back on.
+        // The machine stops a moment before the drink is done, and offers it to the aim again.
         isInUse = true;
         ShowDrink(true);
-        SetCollidersEnabled(false);
+        KeepFromAim(true);
         co_await WaitSeconds(kFillSeconds);
-        SetCollidersEnabled(true);
+        KeepFromAim(false);
         isInUse = false;
     }
     CurrentSpot().ResetIndicator(this);

@@ -54,7 +54,7 @@ Routine GrilledItem::KebabProcessing() {
     } else if (currentIndicator == GrillStage::grill) {
         if (KitchenInventory::instance->isCoalFired) StartGrilling();
     } else {
-        SetCollidersEnabled(false);
+        KeepFromAim(true);
         co_await WaitSeconds(kHandOverSeconds);
         HandOver();
     }

@@ -18,13 +18,13 @@ void SkewerParent::OfferBowlSpot() {
 Routine SkewerParent::Paste() {
     MeatOnSkewer().SetActive(true);
     Object().Get<Animator>().SetEnabled(true);
-    SetCollidersEnabled(false);
+    KeepFromAim(true);
     co_await WaitSeconds(kPasteSeconds);
 
     Object().Get<Animator>().SetEnabled(false);
     CurrentSpot().ResetIndicator(this);
     currentIndicator = GrillStage::grill;
-    SetCollidersEnabled(true);
+    KeepFromAim(false);
     OnInteract();
     bowl->ConsumeMinceMeat();
 }

@@ -52,9 +52,12 @@ void KitchenItem::KeepWithinReach(float dt) {
         restlessSeconds_ = 0;
         if (PlayerInteraction::instance->CanReach(Object())) return;
     }
+    PutAway();
+}
 
-    body->SetKinematic(true);
-    // Goods come out of the box as they are needed, and one out of reach was never used.
+void KitchenItem::PutAway() {
+    Object().Get<RigidBody>().SetKinematic(true);
+    // Goods come out of the box as they are needed, and one put away was never used.
     if (itemProps->BuyableItemsSorting >= 0) return Object().SetActive(false);
     ReturnToStartPose();
 }
@@ -74,6 +77,7 @@ void KitchenItem::ReturnToKitchen() {
     Object().SetParent(GameController::instance->KitchenPackParent);
     ReturnToStartPose();
     SetCollidersEnabled(true);
+    KeepFromAim(false);
 }
 
 void KitchenTool::ReturnToRack() {

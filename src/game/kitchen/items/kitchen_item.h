@@ -15,6 +15,9 @@ public:
     /// Takes it into the hand and shows the spot that it goes to next.
     void OnInteract() override;
     bool IsHeld() const;
+    /// Sends it from where it cannot stay back to where the kitchen keeps it, held still: goods into the box, anything
+    /// else to where it stood at the start.
+    void PutAway();
 
 protected:
     KitchenItem() { isPickableItem = true; }
@@ -32,9 +35,8 @@ protected:
     bool answersWhileMoving_ = false;
 
 private:
-    /// Whatever is thrown or knocked where nobody could reach it, behind a shop's counter or through the floor, finds
-    /// its own way back to where the kitchen keeps it: goods into the box, everything else to where it stood at the
-    /// start.
+    /// Whatever is thrown or knocked where nobody could reach it, behind a shop's counter or through the floor, is put
+    /// away.
     void KeepWithinReach(float dt);
 
     // While it lies loose.

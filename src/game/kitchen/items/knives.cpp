@@ -23,7 +23,7 @@ Routine Knife::cuttingAnimation() {
 
     ReturnToRack();
     // Only now: taken any sooner, it would be pulled out of the hand again.
-    SetCollidersEnabled(true);
+    KeepFromAim(false);
 }
 
 void ButcherKnife::OnInteract() {
@@ -35,7 +35,9 @@ void ButcherKnife::OnInteract() {
 }
 
 Routine ButcherKnife::cuttingAnimation() {
+    // Its board keeps it from the aim while it cuts, but it is back on its rack at once.
     SetCollidersEnabled(true);
+    KeepFromAim(false);
     co_await NextFrame();
     ReturnToRack();
 }

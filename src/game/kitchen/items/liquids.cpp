@@ -35,7 +35,9 @@ Ref<Referable> Liquid::OnAddIngredientsToBowl(BowlParent& /*acceptingBowl*/) {
 }
 
 Routine Liquid::ProcessYogurtAddition() {
-    SetCollidersEnabled(false);
+    // It comes from the hand without a body, and pours over the bowl with one.
+    SetCollidersEnabled(true);
+    KeepFromAim(true);
     ingridientStatus = IngridientState::animationRunning;
     Object().Get<Animator>().SetTrigger(PourTrigger::start);
     PlaySound(pourSound);
@@ -45,7 +47,7 @@ Routine Liquid::ProcessYogurtAddition() {
     std::invoke(add_, *bowl);
     co_await WaitSeconds(kLingerSeconds);
 
-    SetCollidersEnabled(true);
+    KeepFromAim(false);
     CurrentSpot().ResetIndicator(this);
     ingridientStatus = IngridientState::DoneAnimation;
     Object().SetActive(false);

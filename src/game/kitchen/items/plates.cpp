@@ -40,12 +40,12 @@ void GrillPlate::ForgetDish() {
 }
 
 Routine SaladPlate::ProcessingSalad() {
-    SetCollidersEnabled(false);
+    KeepFromAim(true);
     co_await WaitSeconds(kSaladSeconds);
 
     Object().Child(0).SetActive(true);
     currentIndicator = filled;
-    SetCollidersEnabled(true);
+    KeepFromAim(false);
     ShowMessage("Salad is Ready");
 }
 

@@ -28,12 +28,14 @@ Ref<Referable> SpiceJar::OnAddMasalaToBowl(BowlParent& bowl) {
 }
 
 Routine SpiceJar::ProcessSaltAddition() {
-    SetCollidersEnabled(false);
+    // It comes from the hand without a body, and shakes over the bowl with one.
+    SetCollidersEnabled(true);
+    KeepFromAim(true);
     Object().Get<Animator>().SetTrigger(PourTrigger::start);
     PlaySound(saltSound);
     co_await WaitSeconds(kShakeSeconds);
 
-    SetCollidersEnabled(true);
+    KeepFromAim(false);
     Object().Get<Animator>().SetTrigger(PourTrigger::stop);
     CurrentSpot().ResetIndicator(this);
     ReturnToRack();

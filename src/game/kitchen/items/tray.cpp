@@ -22,6 +22,9 @@ void Tray::OnResetItem() {
 }
 
 void Tray::ServeToCustomer(const SceneObject& tableTrayRef) {
+    // Out of the hand it has its body again, and its dishes theirs, though none of them may be taken any more.
+    SetCollidersEnabled(true);
+    SetChildBoxCollidersEnabled(true);
     Object().SetLayer(objectLayer);
     Object().SetParent(tableTrayRef.Parent());
     OnItemRightPlaced(tableTrayRef);

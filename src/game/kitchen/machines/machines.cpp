@@ -16,7 +16,7 @@ constexpr float kRunSeconds = 3;
 
 void BeginWork(const PreRequisites& required) {
     Indicator& spot = *required.preReqIndicater;
-    spot.ChangePlacedItemCollider(false);
+    spot.KeepPlacedItemFromAim(true);
     spot.ProcessItem();
     if (!required.isUsableItem) return;
     spot.DecreaseUsedItem();
@@ -31,7 +31,7 @@ void EndWork(PreRequisites& required) {
         spot.ResetIndicator(nullptr);
     } else {
         required.isCompleted = false;
-        spot.ChangePlacedItemCollider(true);
+        spot.KeepPlacedItemFromAim(false);
     }
 }
 
@@ -83,8 +83,8 @@ Routine Machines::OnProcessMachine() {
     std::ranges::for_each(requiredItems, EndWork);
 }
 
-void Machines::SetRunning(bool running) const {
-    SetCollidersEnabled(!running);
+void Machines::SetRunning(bool running) {
+    KeepFromAim(running);
     if (processingItems) processingItems->SetActive(running);
     if (auto* animator = Object().TryGet<Animator>()) animator->SetEnabled(running);
 }

@@ -55,7 +55,7 @@ protected:
 private:
     void SetCompleted(int id, bool completed);
     Routine OnProcessMachine();
-    void SetRunning(bool running) const;
+    void SetRunning(bool running);
 };
 
 class BreadMachine final : public Machines {};

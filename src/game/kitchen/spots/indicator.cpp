@@ -30,15 +30,15 @@ void Indicator::EnableIndicator() {
 void Indicator::DisablePlacedItem() {
     if (!placedItem) return;
     placedItem->Object().SetActive(false);
-    placedItem->SetCollidersEnabled(true);
+    placedItem->KeepFromAim(false);
 }
 
 void Indicator::DecreaseUsedItem() {
     if (placedItem) KitchenInventory::instance->DecreaseKitchenBuyableItem(placedItem->itemProps->id);
 }
 
-void Indicator::ChangePlacedItemCollider(bool enable) {
-    if (placedItem) placedItem->SetCollidersEnabled(enable);
+void Indicator::KeepPlacedItemFromAim(bool kept) {
+    if (placedItem) placedItem->KeepFromAim(kept);
 }
 
 void Indicator::ReportPlaced() const {

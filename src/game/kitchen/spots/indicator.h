@@ -23,7 +23,7 @@ public:
     virtual void DisablePlacedItem();
     /// Takes one unit of the placed item from the stock.
     virtual void DecreaseUsedItem();
-    virtual void ChangePlacedItemCollider(bool enable);
+    virtual void KeepPlacedItemFromAim(bool kept);
     /// Its machine has started a run.
     virtual void ProcessItem() {}
 

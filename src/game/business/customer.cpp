@@ -39,7 +39,7 @@ void Customer::InitializeCustomer(int tableId, int number) {
     orderDesciptionContainer->SetActive(false);
     anim = Object().Get<Animator>();
     agent = Object().Get<NavAgent>();
-    WalkTo(targetSittingPoint->Position());
+    WalkTo(OwnTable().customerStandingPoint->Position());
     status = CustomerStatus::movingIn;
     DecideOrderFromMenu();
 }
@@ -87,7 +87,6 @@ void Customer::CheckArrival() {
 
 Routine Customer::StartOrder() {
     Manager().UpdateTotalCustomers();
-    tableWalkingPoint = Object().Position();
     Object().MoveTo(*targetSittingPoint);
     anim->SetTrigger("sit");
     co_await WaitSeconds(kSitDownTime);
@@ -125,7 +124,7 @@ Routine Customer::CustomerRespond(int happyVal, std::string responseMsg) {
         UIController& ui = *UIController::instance;
         if (!ui.orderRatingPanel->IsActive()) ui.UpdatePlayerRating(0, 0, "");
     }
-    Object().SetPosition(tableWalkingPoint);
+    Object().SetPosition(OwnTable().customerStandingPoint->Position());
     Leave();
     KitchenInventory::instance->OnCustomerLeaving(customerTableId);
     // A paying customer's table stays reserved until the cash is collected.

@@ -12,6 +12,7 @@ constexpr float kMiddle = (kSquareWest + kSquareEast) / 2, kHalfWidth = (kSquare
 constexpr float kFenceHeight = 0.95f;
 /// Of the fence's collider, and of the gate posts, so that the open gate lies flat along both.
 constexpr float kFenceHalfDepth = 0.1f;
+constexpr float kPostWidth = 0.3f;
 constexpr vec3 kTableSize(1.25f, 0.75f, 0.8f);
 constexpr Opening kGateway{0, 0, 1.4f, kFenceHeight};
 /// Metres: of the planters inside the fence beside the gate, and between each and where the open leaf's free edge
@@ -44,8 +45,8 @@ void Mast(const Site& site, float x, float anchor) {
 
 void Gate(const Site& site) {
     const Mesh post =
-        Block({kGateway.Right(), 0, -kFenceHalfDepth}, {kGateway.Right() + 0.3f, 1.1f, kFenceHalfDepth}, kStone);
-    site.Draw(post.MirroredX(), Finish::masonry);
+        Block({kGateway.Right(), 0, -kFenceHalfDepth}, {kGateway.Right() + kPostWidth, 1.1f, kFenceHalfDepth}, kStone);
+    for (const float side : {0.f, 180.f}) site.At(vec3(0), side).Prop(post, Finish::masonry);
     for (const float side : {-1.f, 1.f}) Lantern(site.At({side * (kGateway.Right() + 0.15f), 1.14f, 0}), 0.6f, 0.45f);
     HangDoor(site, "stall_gate", kGateway, 0, -kFenceHalfDepth, Pickets(kGateway.width - kLatchGap, kEmber));
     MarkDoorstep(site, "gate", kGateway);
@@ -122,9 +123,11 @@ void BuildTerrace(const Site& town) {
 
     site.In("ground").Draw(Medallion().Moved({0, 0.008f, -3}), Finish::tiles);
 
-    const float run = kHalfWidth - kGateway.Right();
+    // The runs end in the middles of the gate's posts: ended on a post's face, a rail's end would lie flush on it
+    // and show through it in patches.
+    const float post = kGateway.Right() + kPostWidth / 2, run = kHalfWidth - post;
     Fence(site.At({-kHalfWidth, 0, 0}), run);
-    Fence(site.At({kGateway.Right(), 0, 0}), run);
+    Fence(site.At({post, 0, 0}), run);
     Fence(site.At({-kHalfWidth, 0, -jut}, -90), jut);
     Fence(site.At({kHalfWidth, 0, 0}, 90), jut);
     Gate(site);

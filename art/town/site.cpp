@@ -43,8 +43,11 @@ void Site::Draw(const Mesh& mesh, const Material& material) const {
 
 void Site::Prop(const Mesh& mesh, Finish finish) const {
     Draw(mesh, finish);
-    const Bounds bounds = mesh.GetBounds();
-    Solid(bounds.min, bounds.max);
+    Bounds reach;
+    for (const Vertex& vertex : mesh.vertices) {
+        if (InTown({vertex.position}).position.y < kCrown) reach.Include(vertex.position);
+    }
+    if (reach.min.x <= reach.max.x) Solid(reach.min, reach.max);
 }
 
 void Site::Light(vec3 position, const Lamp& lamp) const {

@@ -10,6 +10,7 @@
 #include "engine/graphics/model.h"
 #include "engine/graphics/model_data.h"
 #include "engine/navigation/crowd.h"
+#include "engine/physics/character_controller.h"
 #include "support/game_test.h"
 
 namespace ember {
@@ -26,10 +27,14 @@ constexpr float kReach = kBodyRadius - kBrush;
 /// awnings and lanterns.
 constexpr float kKnee = 0.3f;
 constexpr float kHead = 1.6f;
+/// Metres above the street: the highest floor that anyone walks on.
+constexpr float kHighestFloor = 0.4f;
 /// Metres above the street: what the player's capsule climbs, and its top. Colliders between block it.
-constexpr float kStep = 0.25f;
+constexpr float kStep = CharacterController::kStepHeight;
 constexpr float kCrown = 1.8f;
 /// Metres: the grid on which the player's standing places are found, and the squares in which offenders are told.
+/// Only the middles of cells clear of every collider count as places, so whatever is named is reached at least
+/// kBrush deep; a finer grid finds the same in the town and takes three times as long.
 constexpr float kCell = 0.05f;
 constexpr float kSquare = 0.5f;
 /// Of drawn points, those closer than this are one; faceted meshes repeat each corner.
@@ -113,7 +118,7 @@ StillTown ReadStillTown(const ModelData& town) {
             } else if (!node.extras.hidden) {
                 for (const glm::vec3& local : positions) {
                     const Vec3 p(matrix * glm::vec4(local, 1));
-                    if (p.y > kKnee - kStep && p.y < kHead + kStep * 2 && weld(p)) {
+                    if (p.y > kKnee && p.y < kHead + kHighestFloor && weld(p)) {
                         still.points.push_back({p, &node.name, &part.material->name});
                     }
                 }

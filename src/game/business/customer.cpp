@@ -14,7 +14,8 @@
 namespace ember {
 namespace {
 
-constexpr float kArrivalDistance = 0.5f;
+/// Metres from where it walks to: beside its chair, from where it sits down, or where it came from.
+constexpr float kArrivalDistance = 0.15f;
 constexpr float kTurnBackDistance = 5;  ///< Nearer its seat than this when the day ends, it walks on before turning.
 
 // Seconds.

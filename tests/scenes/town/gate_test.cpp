@@ -82,10 +82,35 @@ std::pair<Vec3, Vec3> AxisOf(const CapsuleCollider& body) {
     return {body.WorldCenter() - axis, body.WorldCenter() + axis};
 }
 
+/// Metres between two segments, from Ericson's closest points of two segments.
+float SegmentDistance(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
+    const Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    const float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r), c = glm::dot(d1, r);
+    const float b = glm::dot(d1, d2), denominator = a * e - b * b;
+    float s = a <= 0 ? 0 : denominator > 0 ? std::clamp((b * f - c * e) / denominator, 0.f, 1.f) : 0;
+    float t = e <= 0 ? 0 : (b * s + f) / e;
+    if (t < 0 || t > 1) {
+        t = std::clamp(t, 0.f, 1.f);
+        s = a <= 0 ? 0 : std::clamp((b * t - c) / a, 0.f, 1.f);
+    }
+    return glm::distance(p1 + d1 * s, p2 + d2 * t);
+}
+
 /// Metres by which a capsule about the axis from `bottom` to `top` reaches into a triangle; zero or less if apart.
+/// The nearest points are the ends of the axis and the face, or the axis and an edge, unless the axis pierces it.
 float Reach(Vec3 bottom, Vec3 top, float radius, const Mesh::Triangle& triangle) {
-    const auto toTriangle = [&](Vec3 point) { return glm::distance(point, NearestOnTriangle(triangle, point)); };
-    return radius - LeastAlong(bottom, top, toTriangle);
+    const auto& [a, b, c] = triangle;
+    const Vec3 normal = glm::cross(b - a, c - a);
+    const float below = glm::dot(bottom - a, normal), above = glm::dot(top - a, normal);
+    if ((below > 0) != (above > 0)) {
+        const Vec3 crossing = bottom + (top - bottom) * (below / (below - above));
+        if (glm::distance(NearestOnTriangle(triangle, crossing), crossing) < 1e-6f) return radius;
+    }
+    float least = std::min(glm::distance(bottom, NearestOnTriangle(triangle, bottom)),
+                           glm::distance(top, NearestOnTriangle(triangle, top)));
+    for (int i = 0; i < 3; ++i)
+        least = std::min(least, SegmentDistance(bottom, top, triangle[i], triangle[(i + 1) % 3]));
+    return radius - least;
 }
 
 /// Metres by which an upright capsule reaches into what is drawn of the leaf; zero or less if they are apart.
@@ -177,7 +202,7 @@ public:
         if (!town) return;
         if (town->InstanceId() != town_) Sort(*town);
         std::set<const SceneObject*> inside;
-        for (const CapsuleCollider* body : Bodies()) {
+        for (const CapsuleCollider* body : People()) {
             if (IsSeated(body->Object())) continue;
             const auto [depth, where] = DeepestReach(*body);
             if (depth <= kTouch) continue;
@@ -256,7 +281,26 @@ private:
             }
         }
         for (const Table& table : CustomerManager::instance->tables) seats_.push_back(table.customerSittingPoint);
+        passersBy_.clear();
+        for (const CapsuleCollider* body : Bodies()) {
+            if (!body->Object().IsWithin(CustomerManager::instance->Object())) passersBy_.emplace_back(body->Object());
+        }
         seen_.assign(still_.size(), 0);
+    }
+
+    /// Those who walk about now: the player and the passers-by, who stay, and the guests, who come and go. Found
+    /// so, and not among all that the scene holds, as that takes most of the time of a day's play.
+    std::vector<const CapsuleCollider*> People() const {
+        std::vector<const CapsuleCollider*> people;
+        const auto add = [&](const SceneObject& person) {
+            const auto* body = person.TryGet<CapsuleCollider>();
+            if (body && person.IsShown()) people.push_back(body);
+        };
+        for (const Ref<SceneObject>& person : passersBy_) {
+            if (person) add(*person);
+        }
+        for (const SceneObject* guest : CustomerManager::instance->Object().Children()) add(*guest);
+        return people;
     }
 
     bool IsSeated(const SceneObject& person) const {
@@ -301,6 +345,7 @@ private:
     std::vector<Still> still_;
     std::map<std::pair<int, int>, std::vector<std::size_t>> squares_;
     std::vector<Ref<SceneObject>> seats_;
+    std::vector<Ref<SceneObject>> passersBy_;
     std::vector<int> seen_;
     int stamp_ = 0;
     std::set<const SceneObject*> inside_;

@@ -14,6 +14,8 @@ constexpr float kFenceHeight = 0.95f;
 constexpr float kFenceHalfDepth = 0.1f;
 constexpr float kPostWidth = 0.3f;
 constexpr vec3 kTableSize(1.25f, 0.75f, 0.8f);
+/// On the ground plan, of the two tables either side of the terrace's middle.
+constexpr vec2 kNearTable(2.6f, -3.3f);
 constexpr Opening kGateway{0, 0, 1.4f, kFenceHeight};
 /// Metres: of the planters inside the fence beside the gate, and between each and where the open leaf's free edge
 /// swings, out past the line of the leaf.
@@ -134,8 +136,8 @@ void BuildTerrace(const Site& town) {
 
     // The nearer two stand back from the gate, whose volumes hold it open while a guest comes near, and their guests
     // sit down on the side away from it, where nobody waits for the gate.
-    DiningTable(site.At({2.6f, 0, -3.3f}), 0, 1);
-    DiningTable(site.At({-2.6f, 0, -3.3f}), 1, -1);
+    DiningTable(site.At({kNearTable.x, 0, kNearTable.y}), 0, 1);
+    DiningTable(site.At({-kNearTable.x, 0, kNearTable.y}), 1, -1);
     DiningTable(site.At({4.9f, 0, -3.1f}), 2, -1);
     DiningTable(site.At({-4.9f, 0, -3.1f}), 3, 1);
 
@@ -151,7 +153,8 @@ void BuildTerrace(const Site& town) {
         site.At({side * planter, 0, -kFenceHalfDepth}, 180).Prop(Planter(kPlanterLength, random));
     }
     // What the bulbs give together, over the tables.
-    for (const float x : {-2.3f, 2.3f}) site.Light({x, 3, -2.6f}, {.color = Hex(0xffd0a0), .night = 7, .radius = 0.5f});
+    for (const float side : {-1.f, 1.f})
+        site.Light({side * kNearTable.x, 3, kNearTable.y}, {.color = Hex(0xffd0a0), .night = 7, .radius = 0.5f});
 }
 
 }  // namespace art::town

@@ -15,8 +15,8 @@ namespace {
 constexpr float kInward = 179.9f;
 constexpr float kOutward = -kInward;
 constexpr float kDoorSpeed = 5;
-/// Slower than a door, as a gate swings: it comes within a few degrees of open in about a second. The planters beside
-/// it keep walkers from the last of its swing.
+/// Slower than a door, as a gate swings: half its way in a quarter of a second, and within ten degrees of open in a
+/// second. The planters beside it keep walkers from the last of its swing.
 constexpr float kGateSpeed = 3;
 constexpr float kShutterRolledUp = 0.06f;
 

@@ -205,7 +205,7 @@ public:
         for (const CapsuleCollider* body : People()) {
             if (IsSeated(body->Object())) continue;
             const auto [depth, where] = DeepestReach(*body);
-            if (depth <= kTouch) continue;
+            if (depth <= kBrush) continue;
             const SceneObject& person = body->Object();
             inside.insert(&person);
             Place& place = places_[{static_cast<int>(std::floor(where.x)), static_cast<int>(std::floor(where.z))}];
@@ -214,7 +214,7 @@ public:
             if (depth <= place.deepest) continue;
             place.deepest = depth;
             place.worst =
-                fmt::format("{} {:.2f} m deep at {:.2f} {:.2f}, into what is drawn at {:.2f} {:.2f} {:.2f}",
+                fmt::format("{} {:.3f} m deep at {:.2f} {:.2f}, into what is drawn at {:.2f} {:.2f} {:.2f}",
                             person.name, depth, person.Position().x, person.Position().z, where.x, where.y, where.z);
             if (depth <= deepest) continue;
             deepest = depth;
@@ -236,6 +236,9 @@ public:
     }
 
 private:
+    /// Metres of a body's reach into what is drawn that shows nowhere: the people drawn in the capsules are some 5 cm
+    /// narrower, and the player is not drawn at all.
+    static constexpr float kBrush = 0.01f;
     /// Metres above the feet below which a body steps over what is drawn: a kerb, a doorstep, the rails of a chair.
     static constexpr float kStepOver = 0.3f;
     /// Metres: the side of the squares of ground in which the triangles are sorted.

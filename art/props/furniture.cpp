@@ -168,7 +168,8 @@ void AddPlateRack(Fitter& fit) {
         frame += BoxBetween({0.02f - kHalfWidth, height - 0.02f, 0}, {kHalfWidth - 0.02f, height, 0.115f});
     }
     fit.Timber(kPlateRack, frame.Painted(kWood));
-    fit.Paint(kPlateRack, BoxBetween({-kHalfWidth, 0, 0}, {kHalfWidth, kTop, 0.008f}).Painted(0x237472));
+    // Between the sides, whose outer faces it would otherwise lie flush with.
+    fit.Paint(kPlateRack, BoxBetween({0.01f - kHalfWidth, 0, 0}, {kHalfWidth - 0.01f, kTop, 0.008f}).Painted(0x237472));
 }
 
 Mesh FireBox() {

@@ -92,8 +92,8 @@ Openings Grocery(const Site& site, const House&) {
     site.Marker("view_grocery", {-1.5f, 1.6f, -1.1f}, {0.4f, 1.35f, -5});
 
     StackOfGoods(site.At({shop.room.openings.back().x, 0, 0.5f}));  // Under the window on the door's narrow side.
-    site.Draw(Sack(0xcdb184).Moved({-2.7f, 0, 0.4f}) + Sack(kCream).Scaled(0.85f).Moved({-2.2f, 0, 0.38f}));
-    site.Solid({-2.95f, 0, 0}, {-2, 0.5f, 0.6f});
+    site.Prop(Sack(0xcdb184).Moved({-2.7f, 0, 0.4f}));
+    site.Prop(Sack(kCream).Scaled(0.85f).Moved({-2.2f, 0, 0.38f}));
     return shop.room.openings;
 }
 

@@ -12,8 +12,15 @@ constexpr float kMiddle = (kSquareWest + kSquareEast) / 2, kHalfWidth = (kSquare
 constexpr float kFenceHeight = 0.95f;
 /// Of the fence's collider, and of the gate posts, so that the open gate lies flat along both.
 constexpr float kFenceHalfDepth = 0.1f;
+constexpr float kPostWidth = 0.3f;
 constexpr vec3 kTableSize(1.25f, 0.75f, 0.8f);
+/// On the ground plan, of the two tables either side of the terrace's middle.
+constexpr vec2 kNearTable(2.6f, -3.3f);
 constexpr Opening kGateway{0, 0, 1.4f, kFenceHeight};
+/// Metres: of the planters inside the fence beside the gate, and between each and where the open leaf's free edge
+/// swings, out past the line of the leaf.
+constexpr float kPlanterLength = 1.4f;
+constexpr float kPlanterClearance = 0.06f;
 
 /// Runs along +X.
 Mesh Pickets(float length, Paint paint) {
@@ -40,29 +47,47 @@ void Mast(const Site& site, float x, float anchor) {
 
 void Gate(const Site& site) {
     const Mesh post =
-        Block({kGateway.Right(), 0, -kFenceHalfDepth}, {kGateway.Right() + 0.3f, 1.1f, kFenceHalfDepth}, kStone);
-    site.Draw(post.MirroredX(), Finish::masonry);
+        Block({kGateway.Right(), 0, -kFenceHalfDepth}, {kGateway.Right() + kPostWidth, 1.1f, kFenceHalfDepth}, kStone);
+    for (const float side : {0.f, 180.f}) site.At(vec3(0), side).Prop(post, Finish::masonry);
     for (const float side : {-1.f, 1.f}) Lantern(site.At({side * (kGateway.Right() + 0.15f), 1.14f, 0}), 0.6f, 0.45f);
     HangDoor(site, "stall_gate", kGateway, 0, -kFenceHalfDepth, Pickets(kGateway.width - kLatchGap, kEmber));
     MarkDoorstep(site, "gate", kGateway);
+    // Where the open leaf lies along the fence, past the post's face, and as far into the doorway as its edge by the
+    // hinge swings out over the last of its swing: so that nobody who rounds the post brushes it.
+    constexpr float kLeafDepth = 0.06f, kKnuckle = 0.04f;
+    site.Solid({kGateway.Left() - kGateway.width, 0, -kFenceHalfDepth - kLeafDepth},
+               {kGateway.Left() + kKnuckle, kFenceHeight, -kFenceHalfDepth});
     // A customer in either volume holds the gate open. On the street, it reaches out as far as a guest walks while
-    // the gate opens. On the terrace, it takes in all that the leaf sweeps; the seat of the table by the hinge, whose
-    // guest gets up within the leaf's reach, so that the gate is open before they stand; and enough of the way from
-    // the tables beyond that it is open before their guests come near.
+    // the gate opens. On the terrace, it takes in all that the leaf sweeps and, on the ways to the tables, as far
+    // again as a guest walks while the gate comes near open; but no seat, or a guest sitting there would hold the
+    // gate open all through the meal.
     site.Trigger("gate_trigger_0", {-3, 0, 0}, {3, 2, 2.5f});
-    site.Trigger("gate_trigger_1", {-3.2f, 0, -1.8f}, {1.2f, 2, 0});
+    site.Trigger("gate_trigger_1", {-3.6f, 0, -2.2f}, {2.2f, 2, 0});
 }
 
-/// The customer sits on the street side, facing the kitchen.
-void DiningTable(const Site& site, int number) {
+/// A trough of flowers that stands on the ground, with its back at z = 0.
+Mesh Planter(float length, Random& random) {
+    constexpr float kHeight = 0.42f, kDepth = 0.4f;
+    // Metres at each end that the flowers leave bare, so that they spill no further than the trough.
+    constexpr float kBareEnd = 0.2f;
+    return Block({-length / 2, 0, 0}, {length / 2, kHeight, kDepth}, kPetrol) +
+           Flowers(length - 2 * kBareEnd, random).Moved({0, kHeight + 0.05f, kDepth / 2});
+}
+
+/// The customer sits on the street side, facing the kitchen, and comes to the chair and leaves it on the side
+/// `open` (1 or -1, along X), round the chair's back and clear of the table.
+void DiningTable(const Site& site, int number, float open) {
     constexpr float kSeat = kTableSize.z / 2 + 0.33f;
+    /// Metres from the seat: as far as a body's width clears the chair and the table's edge, and a little more.
+    constexpr vec2 kAside(0.65f, 0.12f);
     const std::string name = "table_" + std::to_string(number);
     const vec3 half = kTableSize / 2.f;
     const Mesh runner = Floor({-half.x, -0.2f}, {half.x, 0.2f}, kTableSize.y + 0.002f, kWhite);
-    site.Draw(Table(kTableSize, kOak, kPetrol) + runner + Chair(kPetrol).Rotated({0, 180, 0}).Moved({0, 0, kSeat}) +
-              Chair(kPetrol).Rotated({0, 90, 0}).Moved({-half.x + 0.02f, 0, 0}));
-    site.Solid({-half.x, 0, -half.z}, {half.x, kTableSize.y, half.z});
+    site.Prop(Table(kTableSize, kOak, kPetrol) + runner);
+    site.At({0, 0, kSeat}, 180).Prop(Chair(kPetrol));
+    site.At({-half.x + 0.02f, 0, 0}, 90).Prop(Chair(kPetrol));
     site.Add(name + "_seat", {{0, 0, kSeat}});
+    site.Add(name + "_aside", {{open * kAside.x, 0, kSeat + kAside.y}});
     site.Add(name + "_tray", {{-0.08f, kTableSize.y + 0.003f, 0.03f}});
 }
 
@@ -100,17 +125,21 @@ void BuildTerrace(const Site& town) {
 
     site.In("ground").Draw(Medallion().Moved({0, 0.008f, -3}), Finish::tiles);
 
-    const float run = kHalfWidth - kGateway.Right();
+    // The runs end in the middles of the gate's posts: ended on a post's face, a rail's end would lie flush on it
+    // and show through it in patches.
+    const float post = kGateway.Right() + kPostWidth / 2, run = kHalfWidth - post;
     Fence(site.At({-kHalfWidth, 0, 0}), run);
-    Fence(site.At({kGateway.Right(), 0, 0}), run);
+    Fence(site.At({post, 0, 0}), run);
     Fence(site.At({-kHalfWidth, 0, -jut}, -90), jut);
     Fence(site.At({kHalfWidth, 0, 0}, 90), jut);
     Gate(site);
 
-    DiningTable(site.At({2.3f, 0, -2.2f}), 0);
-    DiningTable(site.At({-2.3f, 0, -2.2f}), 1);
-    DiningTable(site.At({4.9f, 0, -3.1f}), 2);
-    DiningTable(site.At({-4.9f, 0, -3.1f}), 3);
+    // The nearer two stand back from the gate, whose volumes hold it open while a guest comes near, and their guests
+    // sit down on the side away from it, where nobody waits for the gate.
+    DiningTable(site.At({kNearTable.x, 0, kNearTable.y}), 0, 1);
+    DiningTable(site.At({-kNearTable.x, 0, kNearTable.y}), 1, -1);
+    DiningTable(site.At({4.9f, 0, -3.1f}), 2, -1);
+    DiningTable(site.At({-4.9f, 0, -3.1f}), 3, 1);
 
     Random random(site.Seed());
     for (const float side : {-1.f, 1.f}) {
@@ -118,9 +147,14 @@ void BuildTerrace(const Site& town) {
 
         Parasol(site.At({side * 5.f, 0, -1.3f}));
         for (const float x : {2.3f, 5.1f}) site.Prop(FlowerBox(1.5f, kPetrol, random).Moved({side * x, 0.55f, 0.05f}));
+        // Beside the gate, just beyond the free edge of its open leaf, a planter keeps those who walk along the
+        // fence out of the way of the leaf's last swing.
+        const float planter = kGateway.Right() + kGateway.width + kPlanterClearance + kPlanterLength / 2;
+        site.At({side * planter, 0, -kFenceHalfDepth}, 180).Prop(Planter(kPlanterLength, random));
     }
     // What the bulbs give together, over the tables.
-    for (const float x : {-2.3f, 2.3f}) site.Light({x, 3, -2.6f}, {.color = Hex(0xffd0a0), .night = 7, .radius = 0.5f});
+    for (const float side : {-1.f, 1.f})
+        site.Light({side * kNearTable.x, 3, kNearTable.y}, {.color = Hex(0xffd0a0), .night = 7, .radius = 0.5f});
 }
 
 }  // namespace art::town

@@ -14,7 +14,8 @@
 namespace ember {
 namespace {
 
-constexpr float kArrivalDistance = 0.5f;
+/// Metres from where it walks to: beside its chair, from where it sits down, or where it came from.
+constexpr float kArrivalDistance = 0.15f;
 constexpr float kTurnBackDistance = 5;  ///< Nearer its seat than this when the day ends, it walks on before turning.
 
 // Seconds.
@@ -39,7 +40,7 @@ void Customer::InitializeCustomer(int tableId, int number) {
     orderDesciptionContainer->SetActive(false);
     anim = Object().Get<Animator>();
     agent = Object().Get<NavAgent>();
-    WalkTo(targetSittingPoint->Position());
+    WalkTo(OwnTable().customerStandingPoint->Position());
     status = CustomerStatus::movingIn;
     DecideOrderFromMenu();
 }
@@ -87,7 +88,6 @@ void Customer::CheckArrival() {
 
 Routine Customer::StartOrder() {
     Manager().UpdateTotalCustomers();
-    tableWalkingPoint = Object().Position();
     Object().MoveTo(*targetSittingPoint);
     anim->SetTrigger("sit");
     co_await WaitSeconds(kSitDownTime);
@@ -125,7 +125,7 @@ Routine Customer::CustomerRespond(int happyVal, std::string responseMsg) {
         UIController& ui = *UIController::instance;
         if (!ui.orderRatingPanel->IsActive()) ui.UpdatePlayerRating(0, 0, "");
     }
-    Object().SetPosition(tableWalkingPoint);
+    Object().SetPosition(OwnTable().customerStandingPoint->Position());
     Leave();
     KitchenInventory::instance->OnCustomerLeaving(customerTableId);
     // A paying customer's table stays reserved until the cash is collected.

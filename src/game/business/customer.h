@@ -67,7 +67,6 @@ private:
     Vec3 startPosition{0};
     int customerTableId = 0;
     int orderNumber = 0;
-    Vec3 tableWalkingPoint{0};  ///< Where it stood before it sat down.
 };
 
 }  // namespace ember

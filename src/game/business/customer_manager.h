@@ -14,6 +14,8 @@ class Customer;
 struct Table {
     Ref<Cash> tableCash;
     Ref<SceneObject> customerSittingPoint;
+    /// Beside the chair, on its open side: the customer walks there, sits down from there, and gets up to it.
+    Ref<SceneObject> customerStandingPoint;
     Ref<SceneObject> tableTrayIndicater;  ///< Shown while the customer waits for the order.
     Ref<Customer> tableCustomer;          ///< Set once the customer has ordered.
     bool isOccupied = false;              ///< Reserved, from the customer's spawning until the table is freed.

@@ -51,7 +51,10 @@ Table BuildTable(const SceneObject& town, int index) {
     spot.trayTableId = index;
 
     Cash& cash = AddCash(setting);
-    return {.tableCash = cash, .customerSittingPoint = town.Find(name + "_seat"), .tableTrayIndicater = spot.Object()};
+    return {.tableCash = cash,
+            .customerSittingPoint = town.Find(name + "_seat"),
+            .customerStandingPoint = town.Find(name + "_aside"),
+            .tableTrayIndicater = spot.Object()};
 }
 
 std::vector<std::string> LoadComments(const DataTable& texts, std::string_view key, std::size_t count) {

@@ -15,9 +15,9 @@ namespace {
 constexpr float kInward = 179.9f;
 constexpr float kOutward = -kInward;
 constexpr float kDoorSpeed = 5;
-/// The gate sweeps the terrace beside its hinge. A player walking along the fence reaches the leaf 0.6 s after coming
-/// within its opening distance, and it must then lie within a degree or two of open.
-constexpr float kGateSpeed = 8;
+/// Half as quick as a door, as a gate swings: half its way in 0.28 s, and within ten degrees of open in 1.2 s. The
+/// planters beside it and the body where its open leaf lies keep walkers from the last of its swing.
+constexpr float kGateSpeed = 2.5f;
 constexpr float kShutterRolledUp = 0.06f;
 
 DoorOpen& AddDoor(const GameScene& game, std::string_view node, float openAngle, std::string_view key = "door") {

@@ -36,9 +36,9 @@ void FootMarks(const Site& town) {
     constexpr float kLift = 0.032f;  // Clears the kerbs.
     const vec3 home = Doorway(town, "home", kLift).first;
     const auto [butcherStep, butcherDoorway] = Doorway(town, "butcher", kLift);
-    // Out from the home's doorstep, and straight in at the butcher's, so that the last steps are in line with its
-    // doorway.
-    const vec3 out = Direction(vec3(1, 0, -1.1f)) * 2.8f, in = (butcherStep - butcherDoorway) * 0.4f;
+    // Out from the home's doorstep, and into the butcher's along the line through its doorstep, from as far again
+    // out in the street, so that the last steps are in line with its doorway.
+    const vec3 out = Direction(vec3(1, 0, -1.1f)) * 2.8f, in = butcherStep - butcherDoorway;
     const Path trail = Spline(
         {home, home + out, {-15.8f, kLift, 0}, {-13, kLift, -0.8f}, butcherStep + in, butcherStep, butcherDoorway}, 3);
     const Material unlit{.name = "foot_mark", .color = Color(0.03f), .unlit = true};

@@ -36,6 +36,9 @@ constexpr int Cells(float metres, float cell) {
 }
 constexpr int kHeightCells = Cells(kAgentHeight, kCellHeight);
 constexpr int kClimbCells = Cells(kAgentClimb, kCellHeight);
+/// The floor's outline runs along the outer edges of the cells kept, half a cell past their middles: one cell more
+/// than a body's radius keeps that outline a body's radius from everything, not half a cell into it.
+constexpr int kErodedCells = Cells(kAgentRadius, kCellSize) + 1;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -85,8 +88,7 @@ Owned<rcCompactHeightfield> FindFloor(rcContext& context, const std::vector<Mesh
 
     Owned<rcCompactHeightfield> floor(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     Require(rcBuildCompactHeightfield(&context, kHeightCells, kClimbCells, *field, *floor) &&
-                rcErodeWalkableArea(&context, Cells(kAgentRadius, kCellSize), *floor) &&
-                rcBuildDistanceField(&context, *floor) &&
+                rcErodeWalkableArea(&context, kErodedCells, *floor) && rcBuildDistanceField(&context, *floor) &&
                 rcBuildRegions(&context, *floor, 0, kSmallestRegionCells, kMergedRegionCells),
             "find the floor");
     return floor;

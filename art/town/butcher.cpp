@@ -57,9 +57,9 @@ Mesh Scales() {
 void FurnishBackWall(const Site& wall) {
     wall.Draw(CuredMeats(8).Moved({-1.9f, 2.35f, 0}) + CuredMeats(3).Moved({2.85f, 2.35f, 0}) +
               Chalkboard({1.5f, 0.85f}, {"FRESH TODAY", "Beef - Chicken", "Mutton"}).Moved({1.05f, 2.35f, 0.01f}));
-    wall.Draw(Table({2.4f, 0.95f, 0.55f}, kOak, kWalnut).Moved({-2, 0, 0.3f}) +
+    wall.Prop(Table({2.4f, 0.95f, 0.55f}, kOak, kWalnut).Moved({-2, 0, 0.3f}) +
               Cylinder(0.24f, 0.14f, 10, 0.02f).Painted(0xdcb888).Moved({-2.5f, 0.95f, 0.3f}));
-    wall.Draw(Ledge({2.2f, 0, 0}, {3.5f, 1.45f, 0.55f}, kWhite, 0.04f) +
+    wall.Prop(Ledge({2.2f, 0, 0}, {3.5f, 1.45f, 0.55f}, kWhite, 0.04f) +
               Bar({2.78f, 0.9f, 0.58f}, {2.78f, 1.3f, 0.58f}, 0.018f, kSteel).Repeated(2, {0.14f, 0, 0}) +
               Panel({2.845f, 0.1f}, {2.855f, 1.4f}, 0.553f, kIron));
 }
@@ -98,8 +98,7 @@ Openings Butcher(const Site& site, const House& house) {
     Bench(right.At({1.2f, 0, 0.35f}));
     site.Marker("view_butcher", {1.6f, 1.6f, -1.2f}, {-0.6f, 1.3f, -5});
     Random random(site.Seed());
-    inside.Draw(PottedPlant(1.3f, random).Moved({-3.35f, 0, -0.7f}));
-    inside.Solid({-3.7f, 0, -1}, {-3.05f, 0.9f, -0.3f});
+    inside.Prop(PottedPlant(1.3f, random).Moved({-3.35f, 0, -0.7f}));
 
     MenuBoard(Pier(site, shop, -1), {"FRESH", "Cut to order", "Every day"});
     Pier(site, shop, 1).Prop(PottedPlant(1.1f, random));

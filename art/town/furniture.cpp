@@ -97,9 +97,9 @@ void PlantedTree(const Site& site, float size, Paint top) {
     const Mesh kerb = Lathe({{0.72f, 0}, {0.72f, 0.42f}, {0.56f, 0.42f}, {0.56f, 0.34f}}, 8).Faceted();
     const Mesh bed =
         Lathe({{0.57f, 0.35f}, {0, 0.4f}}, 8).Painted(kSoil) + Flowers(0.6f, random).Moved({0, 0.45f, 0.35f}).Around(3);
-    site.Draw(kerb.Painted(kStone).Scaled(size), Finish::masonry);
-    site.Draw((bed + Tree(random, top)).Scaled(size));
-    site.Solid(vec3(-0.58f, 0, -0.58f) * size, vec3(0.58f, 0.45f, 0.58f) * size);
+    site.Prop(kerb.Painted(kStone).Scaled(size), Finish::masonry);
+    site.Prop(bed.Scaled(size));
+    site.Draw(Tree(random, top).Scaled(size));
     site.Barrier(vec2(-0.18f), vec2(0.18f));
 }
 

@@ -96,8 +96,8 @@ Openings Grocery(const Site& site, const House& house) {
     // Under the windows, goods on one side and sacks on the other; on the piers, the board and a plant.
     StackOfGoods(site.At({shop.room.openings.back().x + 0.2f, 0, 0.5f}));  // Its barrel clear of the board.
     const Site sacks = site.At({shop.room.openings[1].x, 0, 0});
-    sacks.Draw(Sack(0xcdb184).Moved({-0.2f, 0, 0.4f}) + Sack(kCream).Scaled(0.85f).Moved({0.3f, 0, 0.38f}));
-    sacks.Solid({-0.45f, 0, 0}, {0.5f, 0.5f, 0.6f});
+    sacks.Prop(Sack(0xcdb184).Moved({-0.2f, 0, 0.4f}));
+    sacks.Prop(Sack(kCream).Scaled(0.85f).Moved({0.3f, 0, 0.38f}));
     Random random(site.Seed());
     Pier(site, shop, -1).Prop(PottedPlant(1, random));
     MenuBoard(Pier(site, shop, 1), {"PANTRY", "Flour - Coal", "Sauces"});

@@ -40,8 +40,8 @@ void Fireplace(const Site& wall) {
     const Mesh face =
         PiercedWall({-0.75f, 0}, {0.75f, 3.1f}, {hearth}, kApricot) + Surround(hearth, 0.12f, 0.36f, kStone);
     wall.Draw(breast + face.Moved({0, 0, 0.4f}), Finish::masonry);
+    wall.Prop(Ledge({-0.85f, 1.2f, 0}, {0.85f, 1.3f, 0.55f}, kWalnut, 0.02f));
     wall.Draw(Panel({-0.45f, 0}, {0.45f, 0.9f}, 0.05f, kCharcoal) +
-              Ledge({-0.85f, 1.2f, 0}, {0.85f, 1.3f, 0.55f}, kWalnut, 0.02f) +
               Rod({-0.3f, 0.07f, 0.2f}, {0.3f, 0.07f, 0.32f}, 0.06f, 6).Painted(kSoil).MirroredX() +
               WallClock().Moved({0, 2, 0.4f}));
     const Mesh flame =
@@ -82,7 +82,7 @@ Mesh Landscape() {
 /// For the inside of a window, facing -Z, and seen from the street too.
 Mesh Curtains(const Opening& window) {
     // Past the reveal on either side: no further, so that they keep clear of the open door beside them.
-    constexpr float kOverhang = 0.12f;
+    constexpr float kOverhang = 0.1f;
     const float half = window.width / 2 + kOverhang, top = window.Top() + 0.2f;
     const Mesh drape = Surface(8, 2, [&](float u, float v) {
         return vec3(half - u * (0.28f + 0.22f * v * v), glm::mix(window.sill - 0.25f, top, v),
@@ -111,17 +111,16 @@ void Furnish(const Site& inside, const Room& room) {
     Fireplace(back.At({0.4f, 0, 0}));
     Bookcase(back.At({2.2f, 0, 0}));
     Armchair(inside.At({2.45f, 0, -3.45f}, -100));
-    right.Draw(Table({1.1f, 0.75f, 0.8f}, kOak, kWhite).Moved({1.1f, 0, 0.45f}) + HerbPot().Moved({1.1f, 0.75f, 0.4f}) +
-               Chair(kPetrol).Rotated({0, 90, 0}).Moved({0.4f, 0, 0.45f}) + Landscape().Moved({0.9f, 1.8f, 0}));
-    right.Solid({0.15f, 0, 0}, {1.65f, 0.75f, 0.85f});
-    left.Draw(
+    right.Prop(Table({1.1f, 0.75f, 0.8f}, kOak, kWhite).Moved({1.1f, 0, 0.45f}) + HerbPot().Moved({1.1f, 0.75f, 0.4f}));
+    right.Prop(Chair(kPetrol).Rotated({0, 90, 0}).Moved({0.4f, 0, 0.45f}));
+    right.Draw(Landscape().Moved({0.9f, 1.8f, 0}));
+    left.Prop(
         Ledge({-1.9f, 0, 0}, {-0.7f, 0.9f, 0.45f}, kWalnut, 0.02f) +
         (Ledge({-1.82f, 0.1f, 0.44f}, {-0.78f, 0.32f, 0.47f}, kOak) + Bead(0.03f, kBrass).Moved({-1.3f, 0.21f, 0.48f}))
             .Repeated(3, {0, 0.26f, 0}) +
         PottedPlant(0.6f, random).Moved({-1.55f, 0.9f, 0.22f}));
-    left.Solid({-1.9f, 0, 0}, {-0.7f, 0.9f, 0.45f});
-    inside.Draw(RoundRug().Moved({0.1f, 0, -2.5f}) + PottedPlant(1.2f, random).Moved({-2.85f, 0, -2.65f}));
-    inside.Solid({-3.2f, 0, -2.9f}, {-2.6f, 0.9f, -2.4f});
+    inside.Draw(RoundRug().Moved({0.1f, 0, -2.5f}));
+    inside.Prop(PottedPlant(1.2f, random).Moved({-2.85f, 0, -2.65f}));
     Pendant(inside.At({0.9f, room.height, -1.7f}), kYellow, 4.4f);
     Pendant(inside.At({-1, room.height, -3.6f}), kYellow, 4.4f);
 }
@@ -152,9 +151,9 @@ Openings Home(const Site& site, const House& house) {
         site.Draw(Surround(opening, 0.13f, room.wallThickness, kCream));
         if (opening.sill == 0) continue;
         Shutters(site, opening, house.woodwork, random);
-        site.Draw(GlazingBars(opening, 2, kWhite) +
-                  FlowerBox(1.2f, kPetrol, random).Moved({opening.x, opening.sill - 0.27f, 0.05f}));
-        inside.Draw(Curtains(opening));
+        site.Draw(GlazingBars(opening, 2, kWhite));
+        site.Prop(FlowerBox(1.2f, kPetrol, random).Moved({opening.x, opening.sill - 0.27f, 0.05f}));
+        inside.Prop(Curtains(opening));
     }
     site.Draw(Extrude(RoundedRectangle({1.3f, 0.42f}, 0.15f), 0.08f).Painted(kPetrol).Moved({doorway.x, 2.85f, 0}) +
               Words("HOME", {doorway.x, 2.85f, 0.046f}, 0.22f, 1, kWhite));

@@ -18,7 +18,7 @@ float HeightOf(const House& house) {
 void DressedWindow(const Site& site, const Opening& opening, const House& house, Random& random) {
     Window(site, opening, random);
     if (!opening.arched) Shutters(site, opening, house.woodwork, random);
-    if (random.Chance(0.4f)) site.Draw(FlowerBox(1, kClay, random).Moved({opening.x, opening.sill - 0.2f, 0.12f}));
+    if (random.Chance(0.4f)) site.Prop(FlowerBox(1, kClay, random).Moved({opening.x, opening.sill - 0.2f, 0.12f}));
 }
 
 Openings UpperWindows(const Site& site, const House& house, Random& random) {
@@ -119,8 +119,7 @@ Openings Dwelling(const Site& site, const House& house) {
         }
     }
     WallLantern(site.At({doorX + 1.05f, 2.75f, 0}));
-    site.Draw(PottedPlant(1, random).Moved({doorX - 1.1f, 0, 0.3f}));
-    site.Solid({doorX - 1.3f, 0, 0}, {doorX - 0.9f, 0.7f, 0.5f});
+    site.Prop(PottedPlant(1, random).Moved({doorX - 1.1f, 0, 0.3f}));
     site.Barrier({-house.width / 2, -kHouseDepth}, {house.width / 2, 0.04f});
     return openings;
 }
@@ -145,7 +144,7 @@ GroundFloor Passage(std::string marker) {
 
         Random random(site.Seed() + 1);
         DressedWindow(site, window, house, random);
-        site.Draw(PottedPlant(1.2f, random).Moved({arch.Left() + 0.35f, 0, kBack + 0.3f}));
+        site.Prop(PottedPlant(1.2f, random).Moved({arch.Left() + 0.35f, 0, kBack + 0.3f}));
 
         const float half = house.width / 2;
         site.Barrier({-half, -kHouseDepth}, {arch.Left(), 0.04f});

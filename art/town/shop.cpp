@@ -31,11 +31,15 @@ void Shopfront(const Site& site, const Shop& shop) {
     const Openings& openings = shop.room.openings;
     Mesh front = PiercedWall({-kHalf, 0}, {kHalf, kFascia}, openings, shop.paint);
     for (const Opening& opening : openings) {
-        front += Surround(opening, 0.06f, shop.room.wallThickness + kFrontRelief, kCream);
-        if (opening.sill == 0) continue;
-        front += GlazingBars(opening, 2, kCream);
+        const Mesh surround = Surround(opening, 0.06f, shop.room.wallThickness + kFrontRelief, kCream);
+        if (opening.sill == 0) {
+            front += surround;
+            continue;
+        }
         const Mesh panel = Ledge({0.08f, 0.2f, 0}, {opening.width / 2 - 0.08f, 0.72f, 0.03f}, shop.paint);
-        front += panel.Tinted(Color(1.35f)).Moved({opening.Left(), 0, 0}).Repeated(2, {opening.width / 2, 0, 0});
+        site.At({0, 0, kFrontRelief})
+            .Prop(surround + GlazingBars(opening, 2, kCream) +
+                  panel.Tinted(Color(1.35f)).Moved({opening.Left(), 0, 0}).Repeated(2, {opening.width / 2, 0, 0}));
         front += Awning(opening.width + 0.2f, 1.05f, 0.42f, shop.stripe).Moved({opening.x, kFascia - 0.02f, 0.02f});
     }
     front += Ledge({kHalf - 0.18f, 0, -kFrontRelief}, {kHalf + 0.06f, kFascia, 0.07f}, shop.paint, 0.02f).MirroredX();

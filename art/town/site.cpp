@@ -43,8 +43,16 @@ void Site::Draw(const Mesh& mesh, const Material& material) const {
 
 void Site::Prop(const Mesh& mesh, Finish finish) const {
     Draw(mesh, finish);
-    const Bounds bounds = mesh.GetBounds();
-    Solid(bounds.min, bounds.max);
+    // The bounds of what is drawn lower than kCrown: the corners under it, and where edges cross it.
+    Bounds reach;
+    const auto height = [&](vec3 point) { return InTown({point}).position.y - kCrown; };
+    for (std::size_t corner = 0; corner < mesh.indices.size(); ++corner) {
+        const vec3 a = mesh.vertices[mesh.indices[corner]].position;
+        const vec3 b = mesh.vertices[mesh.indices[corner - corner % 3 + (corner + 1) % 3]].position;
+        if (height(a) < 0) reach.Include(a);
+        if (height(a) * height(b) < 0) reach.Include(glm::mix(a, b, height(a) / (height(a) - height(b))));
+    }
+    if (reach.min.x <= reach.max.x) Solid(reach.min, reach.max);
 }
 
 void Site::Light(vec3 position, const Lamp& lamp) const {

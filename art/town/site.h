@@ -15,6 +15,8 @@ constexpr float kSquareWest = -1;
 constexpr float kSquareEast = 12;
 /// The invisible ceiling over the whole town.
 constexpr float kLidHeight = 5;
+/// Metres above the street: what is drawn higher stands over everyone's head, so nobody walks into it.
+constexpr float kCrown = 2;
 
 /// A place to build at: a local frame in the town, and the area whose merged mesh takes what is drawn there.
 /// By convention a building's frame has its origin at the foot of its facade and +Z pointing out to the street.
@@ -28,9 +30,10 @@ public:
 
     void Draw(const Mesh& mesh, Finish finish = Finish::paint) const;
     void Draw(const Mesh& mesh, const Material& material) const;
-    /// Draws something that stands in people's way and gives it a body: a box around all of it, upright in this
-    /// site's frame, so that walkers, guests and the player go round it and the navigation mesh leaves it out. Turn
-    /// the site, not the mesh, for a prop that stands askew, or the box takes in more than is drawn.
+    /// Draws something that stands in people's way and gives it a body: a box around all of it that is lower than
+    /// kCrown, upright in this site's frame, so that walkers, guests and the player go round it and the navigation
+    /// mesh leaves it out. Turn the site, not the mesh, for a prop that stands askew, or the box takes in more than is
+    /// drawn; draw each of several props apart, or the box takes in the gaps between them.
     void Prop(const Mesh& mesh, Finish finish = Finish::paint) const;
     /// The node of the area given to In().
     Node& Area() const { return Group("town_" + area_); }

@@ -52,8 +52,8 @@ void BuildSquare(const Site& town) {
     Bench(town.At({kSquareWest + 0.38f, 0, 8.6f}, 90));
     Bench(town.At({kSquareEast - 0.38f, 0, 8.6f}, -90));
     Random random(11);
-    town.At({kSquareWest, 0, 10.6f}, 90).Draw(Climber(3.6f, 1.8f, kPink, random));
-    town.At({kSquareEast, 0, 10.4f}, -90).Draw(Climber(3.4f, -1.6f, kYellow, random));
+    town.At({kSquareWest, 0, 10.6f}, 90).Prop(Climber(3.6f, 1.8f, kPink, random));
+    town.At({kSquareEast, 0, 10.4f}, -90).Prop(Climber(3.4f, -1.6f, kYellow, random));
     WallLantern(town.At({kSquareWest, 2.7f, 7.4f}, 90));
     WallLantern(town.At({kSquareEast, 2.7f, 7.6f}, -90));
 }

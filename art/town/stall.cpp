@@ -77,8 +77,8 @@ void Exterior(const Site& site, const Room& room) {
               Finish::plaster);
     site.Draw(Skirting(-kHalfWidth, kHalfWidth, kSkirting, room.openings, 0x3c9c9c), Finish::tiles);
     for (const Opening& opening : room.openings) site.Draw(Surround(opening, 0.1f, kWallThickness, kWalnut));
-    site.Draw(Ledge({kHatch.Left() - 0.15f, 0.98f, 0}, {kHatch.Right() + 0.15f, 1.04f, 0.26f}, kOak, 0.015f) +
-              Awning(kHatch.width + 0.7f, 1.25f, 0.5f, kEmber).Moved({kHatch.x, 3, 0.02f}) +
+    site.Prop(Ledge({kHatch.Left() - 0.15f, 0.98f, 0}, {kHatch.Right() + 0.15f, 1.04f, 0.26f}, kOak, 0.015f));
+    site.Draw(Awning(kHatch.width + 0.7f, 1.25f, 0.5f, kEmber).Moved({kHatch.x, 3, 0.02f}) +
               Awning(kDoorway.width + 0.5f, 0.7f, 0.35f, kEmber).Moved({kDoorway.x, 3, 0.02f}));
     GableRoof(site.At({0, kEavesHeight, -kDepth / 2}, 90), {kDepth, 2 * kHalfWidth, 2.1f, kWalls});
     Chimney(site.At({2.1f, kEavesHeight + 0.5f, -4}), 2.2f);
@@ -97,10 +97,9 @@ void Exterior(const Site& site, const Room& room) {
     WallLantern(woodpile.At({0.4f, 2, 0}));  // Clear of the climber, and of the door.
     Random random(site.Seed());
     for (const float x : {(kDoorway.Right() + kHatch.Left()) / 2, 3.5f}) {
-        site.Draw(PottedPlant(1.15f, random).Moved({x, 0, 0.36f}));
-        site.Solid({x - 0.25f, 0, 0}, {x + 0.25f, 0.8f, 0.6f});
+        site.Prop(PottedPlant(1.15f, random).Moved({x, 0, 0.36f}));
     }
-    left.Draw(Climber(2.5f, 0.9f, 0xe8443c, random).Moved({-1, 0, 0}));
+    left.Prop(Climber(2.5f, 0.9f, 0xe8443c, random).Moved({-1, 0, 0}));
     right.Draw(
         Chalkboard({1.5f, 1.4f}, {"OFF THE COALS", "Kebab", "Chicken tikka", "Mutton chops"}).Moved({0, 1.65f, 0}));
 }

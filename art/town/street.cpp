@@ -125,10 +125,10 @@ void Dress(const Site& town) {
     StackOfGoods(town.At({23.2f, 0, 4.05f}, 180));
 
     Random random(7);
-    town.Draw(Climber(4.2f, 1.3f, kPink, random).Moved({-22.4f, 0, -kFacadeLine}));
-    town.Draw(Climber(3.4f, 1.2f, 0xb478d8, random).Moved({12.35f, 0, -kFacadeLine}));
-    town.At({-9.2f, 0, kFacadeLine}, 180).Draw(Climber(4, 1, kWhite, random));
-    town.At({24.5f, 0, kFacadeLine}, 180).Draw(Climber(4.4f, -1, kPink, random));
+    town.Prop(Climber(4.2f, 1.3f, kPink, random).Moved({-22.4f, 0, -kFacadeLine}));
+    town.Prop(Climber(3.4f, 1.2f, 0xb478d8, random).Moved({12.35f, 0, -kFacadeLine}));
+    town.At({-9.2f, 0, kFacadeLine}, 180).Prop(Climber(4, 1, kWhite, random));
+    town.At({24.5f, 0, kFacadeLine}, 180).Prop(Climber(4.4f, -1, kPink, random));
     PlantedTree(town.At({-24.2f, 0, -2.9f}), 0.8f, kLightLeaf);
     PlantedTree(town.At({-2.6f, 0, -3.1f}), 0.75f, 0xd4d858);
     ParkVan(town.At({25.6f, 0, 1.9f}));

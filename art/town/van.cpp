@@ -38,11 +38,17 @@ Mesh Trim() {
                .Moved({0, 0, side})
                .Painted(kGlass) +
            Ledge({-0.9f, 0.98f, side}, {-0.72f, 1.02f, side + 0.05f}, kSteel) +
-           Block({-1.72f, 1.3f, side + 0.06f}, {-1.68f, 1.5f, side + 0.2f}, kSteel) +
-           Bar({-1.7f, 1.2f, side - 0.05f}, {-1.7f, 1.35f, side + 0.12f}, 0.012f, kSteel) +
            Block({2, 0.75f, 0.6f}, {2.05f, 0.95f, 0.74f}, kRed) +
            Block({1.98f, 1.3f, 0.06f}, {2.015f, 1.7f, 0.66f}, kGlass) +
            Railing({-0.6f, 2, 0.66f}, {1.6f, 2, 0.66f}, 0.2f, 0.5f);
+}
+
+/// Both wing mirrors, which stand out past the van's sides at head height.
+Mesh Mirrors() {
+    const float side = kHalfWidth + 0.006f;
+    const Mesh mirror = Block({-1.72f, 1.3f, side + 0.06f}, {-1.68f, 1.5f, side + 0.2f}, kSteel) +
+                        Bar({-1.7f, 1.2f, side - 0.05f}, {-1.7f, 1.35f, side + 0.12f}, 0.012f, kSteel);
+    return mirror + mirror.Scaled({1, 1, -1});
 }
 
 Mesh Front() {
@@ -56,6 +62,7 @@ Mesh Front() {
 
 void ParkVan(const Site& site) {
     site.Draw(Body() + Trim() + Trim().Scaled({1, 1, -1}) + Front());
+    site.Prop(Mirrors());
     const Mesh livery = Words("Fresh Daily", {0, 1.55f, kHalfWidth + 0.008f}, 0.27f, 2.2f, kEmber, Font::serifItalic);
     site.Draw(BothFaces(livery).Moved({0.65f, 0, 0}));
     site.Barrier({-2.1f, -0.92f}, {2.1f, 0.92f});

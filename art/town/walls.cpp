@@ -61,8 +61,8 @@ void Window(const Site& site, const Opening& opening, Random& random) {
     const auto look = static_cast<Joinery>(random.Below(kWindowLooks));
     site.Draw(Showing(Polygon(opening.Edge()), look).Moved({0, 0, -kRecess}), Finish::joinery);
     const float left = opening.Left() - 0.17f, right = opening.Right() + 0.17f;
-    site.Draw(Surround(opening, 0.11f, kRecess, kCream) +
-              Ledge({left, opening.sill - 0.12f, 0}, {right, opening.sill - 0.02f, 0.14f}, kStone));
+    site.Draw(Surround(opening, 0.11f, kRecess, kCream));
+    site.Prop(Ledge({left, opening.sill - 0.12f, 0}, {right, opening.sill - 0.02f, 0.14f}, kStone));
     if (!opening.arched)
         site.Draw(Ledge({left, opening.Top() + 0.11f, 0}, {right, opening.Top() + 0.19f, 0.13f}, kCream));
 }
@@ -71,8 +71,8 @@ void Shutters(const Site& site, const Opening& opening, Paint paint, Random& ran
     const float height = opening.height - (opening.arched ? opening.width / 2 : 0);
     const Mesh leaf = Showing(Ledge({0, 0, -0.02f}, {opening.width * 0.46f, height, 0.02f}, paint), Joinery::louvres);
     for (const float side : {-1.f, 1.f}) {
-        const Mesh hung = leaf.Rotated({0, -random.Range(2, 16), 0}).Moved({opening.width / 2 + 0.03f, 0, 0.07f});
-        site.Draw(hung.Scaled({side, 1, 1}).Moved({opening.x, opening.sill, 0}), Finish::joinery);
+        const vec3 hinge(opening.x + side * (opening.width / 2 + 0.03f), opening.sill, 0.07f);
+        site.At(hinge, -side * random.Range(2, 16)).Prop(leaf.Scaled({side, 1, 1}), Finish::joinery);
     }
 }
 

@@ -15,6 +15,7 @@ struct NodeExtras {
     bool meshCollider = false;
     bool trigger = false;
     bool hidden = false;
+    bool moves = false;  ///< The game turns or slides it.
     std::optional<std::size_t> lightmap;
     std::optional<float> contactShadow;
 };

@@ -38,7 +38,10 @@ glm::vec3 ReadVector(const tinygltf::Value& object, const char* key) {
 
 NodeExtras ReadExtras(const tinygltf::Value& source) {
     const auto flag = [&](const char* key) { return source.Has(key) && source.Get(key).Get<bool>(); };
-    NodeExtras extras{.meshCollider = flag("meshCollider"), .trigger = flag("trigger"), .hidden = flag("hidden")};
+    NodeExtras extras{.meshCollider = flag("meshCollider"),
+                      .trigger = flag("trigger"),
+                      .hidden = flag("hidden"),
+                      .moves = flag("moves")};
     if (source.Has("box")) {
         const glm::vec3 center = ReadVector(source.Get("box"), "center");
         const glm::vec3 half = ReadVector(source.Get("box"), "size") * 0.5f;

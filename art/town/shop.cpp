@@ -157,7 +157,7 @@ void Display(const Site& site, const std::string& key, std::string_view label, c
 }
 
 Site Pier(const Site& site, const Shop& shop, float side) {
-    constexpr float kOut = 0.4f;  // From the wall, as far as the deepest of them.
+    constexpr float kOut = 0.4f;  // From the front: far enough that a plant's leaves clear it.
     const Openings& openings = shop.room.openings;
     const Opening &doorway = openings.front(), &window = side < 0 ? openings[1] : openings[2];
     const float jambs = doorway.x + side * doorway.width / 2 + window.x - side * window.width / 2;

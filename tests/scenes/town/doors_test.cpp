@@ -325,8 +325,8 @@ TEST_F(DoorsTest, EachArrowAndEachEndOfTheTrailIsInLineWithTheMiddleOfItsDoorway
     constexpr float kInLine = 0.01f;
     constexpr float kNear = 1.8f;  // From the shut leaf: the doorstep's distance and the leaf's inset.
     StartGame(Veteran());
-    // The trail begins with a pair of soles of its own, and ends with the last pair of those drawn together, each as
-    // many triangles; that pair walks straight in, so that it is as far either side of the way.
+    // Each footprint is a pair of soles of as many triangles as the first, which is a node of its own; the last is the
+    // last drawn of those shown together, and walks straight in, so that its soles are as far either side of its way.
     const std::vector<Triangle> pair = TrianglesOf(player.Find("foot_mark_0"));
     const std::vector<Triangle> trail = TrianglesOf(player.Find("foot_marks_far"));
     ASSERT_FALSE(pair.empty());

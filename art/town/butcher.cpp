@@ -66,21 +66,25 @@ void FurnishBackWall(const Site& wall) {
 
 }  // namespace
 
-Openings Butcher(const Site& site, const House&) {
-    const Shop shop{"butcher",   "BUTCHER",
-                    kWine,       kRed,
-                    Bull(kWine), ShopRoom({Finish::checker, 0xe4dccc}, 0xf6e2c8, {Finish::tiles, 0xd8e4dc}, 1.7f)};
+Openings Butcher(const Site& site, const House& house) {
+    const Shop shop{"butcher",
+                    "BUTCHER",
+                    kWine,
+                    kRed,
+                    Bull(kWine),
+                    ShopRoom(house, {Finish::checker, 0xe4dccc}, 0xf6e2c8, {Finish::tiles, 0xd8e4dc}, 1.7f),
+                    "butcher_door_arrow"};
     const Site inside = BuildShop(site, shop);
     // Far larger than the sign, and as high as the lid: a glance is enough, and nothing can land on it.
     site.Add("butcher_sign", {{kHangingSign.x, 3.6f, 0.9f}}).Collider(vec3(0), {1.8f, 2.8f, 1.8f});
-    site.ArrowMarker("butcher_door_arrow", {shop.room.openings.front().x, 2.2f, 0.7f});
 
     const Site counter = inside.At({0, 0, -3.6f});
     Counter(counter, 2 * shop.room.halfWidth, 2.4f, {Finish::tiles, 0xc4483c}, 0xd0ccc4);
     MeatDish(counter.At({-2.4f, kCounterHeight, -0.42f}), "mutton_chops", "MUTTON CHOPS");
     MeatDish(counter.At({-1.3f, kCounterHeight, -0.42f}), "chicken_pieces", "CHICKEN");
-    MeatDish(counter.At({-0.2f, kCounterHeight, -0.42f}), "meat", "MEAT");
-    counter.ArrowMarker("butcher_meat_arrow", {-0.2f, 1.55f, -0.42f});
+    const Site meat = counter.At({-0.2f, kCounterHeight, -0.42f});
+    MeatDish(meat, "meat", "MEAT");
+    meat.ArrowMarker("butcher_meat_arrow", {0, 0.65f, 0});
     Checkout(counter.At({1.3f, 0, 0}), shop, -1);
     counter.Draw(Scales().Moved({3.2f, kCounterHeight, -0.5f}));
 
@@ -95,6 +99,9 @@ Openings Butcher(const Site& site, const House&) {
     site.Marker("view_butcher", {1.6f, 1.6f, -1.2f}, {-0.6f, 1.3f, -5});
     Random random(site.Seed());
     inside.Prop(PottedPlant(1.3f, random).Moved({-3.35f, 0, -0.7f}));
+
+    MenuBoard(Pier(site, shop, -1), {"FRESH", "Cut to order", "Every day"});
+    Pier(site, shop, 1).Prop(PottedPlant(1.1f, random));
     return shop.room.openings;
 }
 

@@ -39,8 +39,11 @@ void HangDoor(const Site& site, const std::string& name, const Opening& doorway,
     site.Add(name + "_hinge", hinge).Add(name, local, MaterialOf(Finish::paint)).FitCollider().Moves();
 }
 
-void MarkDoorstep(const Site& site, const std::string& place, const Opening& doorway) {
-    site.Marker(place + "_doorstep", {doorway.x, 0, 1.5f}, {doorway.x, 0, 0});
+void MarkDoorstep(const Site& site, const std::string& place, const Opening& doorway, const std::string& arrow) {
+    // Where it is seen on coming up to the door, and bobs clear of the lintel.
+    constexpr float kArrowOut = 0.8f, kArrowUnderHead = 0.2f;
+    site.Marker(place + "_doorstep", {doorway.x, 0, kDoorstep}, {doorway.x, 0, 0});
+    if (!arrow.empty()) site.ArrowMarker(arrow, {doorway.x, doorway.Top() - kArrowUnderHead, kArrowOut});
 }
 
 }  // namespace art::town

@@ -19,7 +19,11 @@ Mesh GlazedLeaf(const Opening& doorway, Paint paint);
 /// lies flat along that plane, just clear of it, where it is in nobody's way and leaves no room behind it.
 void HangDoor(const Site& site, const std::string& name, const Opening& doorway, float inset, float foldsAgainst,
               const Mesh& leaf, HingeAxis axis = HingeAxis::z);
-/// A floor marker outside a doorway, facing in.
-void MarkDoorstep(const Site& site, const std::string& place, const Opening& doorway);
+/// Metres out from a doorway's wall to where one stands to open its door.
+constexpr float kDoorstep = 1.5f;
+
+/// A floor marker outside a doorway, facing in, named after the place, and, if named, a pointer arrow over the
+/// doorway's middle, under its head.
+void MarkDoorstep(const Site& site, const std::string& place, const Opening& doorway, const std::string& arrow = {});
 
 }  // namespace art::town

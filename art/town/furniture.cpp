@@ -110,4 +110,16 @@ void StackOfGoods(const Site& site) {
     site.Solid({-0.95f, 0, -0.4f}, {0.9f, 0.85f, 0.3f});
 }
 
+void MenuBoard(const Site& site, const std::vector<std::string_view>& lines) {
+    constexpr vec2 kSlate(0.5f, 0.68f);
+    constexpr float kFrame = 0.05f, kLegs = 0.14f, kLeanDegrees = 12;
+    const vec2 half = kSlate / 2.f + kFrame;
+    const Mesh legs = Bar({half.x - 0.025f, 0, 0.015f}, {half.x - 0.025f, kLegs, 0.015f}, 0.02f, kOak).MirroredX();
+    const Mesh face = Chalkboard(kSlate, lines).Moved({0, kLegs + half.y, 0}) + legs +
+                      Panel({-half.x, kLegs}, {half.x, kLegs + 2 * half.y}, 0, kOak).Flipped();
+    // Each face leans back from its feet until the two meet at the top.
+    const float height = kLegs + 2 * half.y, spread = height * std::sin(glm::radians(kLeanDegrees));
+    site.Prop(BothFaces(face.Rotated({-kLeanDegrees, 0, 0}).Moved({0, 0, spread})));
+}
+
 }  // namespace art::town

@@ -24,5 +24,7 @@ Mesh Chalkboard(vec2 size, const std::vector<std::string_view>& lines);
 void Bench(const Site& site);
 void PlantedTree(const Site& site, float size, Paint top);
 void StackOfGoods(const Site& site);
+/// A folding board of chalked lines that stands on the pavement, readable from either way along the street.
+void MenuBoard(const Site& site, const std::vector<std::string_view>& lines);
 
 }  // namespace art::town

@@ -2,6 +2,7 @@
 #include "props/ornaments.h"
 #include "town/furniture.h"
 #include "town/places.h"
+#include "town/plants.h"
 #include "town/shop.h"
 
 namespace art::town {
@@ -69,9 +70,10 @@ Mesh SweetJars() {
 
 }  // namespace
 
-Openings Grocery(const Site& site, const House&) {
-    const Shop shop{"grocery", "GROCERY",  0x35598c,
-                    kBlue,     Jug(kNavy), ShopRoom({Finish::planks, 0xc89860}, 0xf4dc9c, {Finish::planks, kBlue}, 1)};
+Openings Grocery(const Site& site, const House& house) {
+    const Shop shop{"grocery",  "GROCERY",
+                    0x35598c,   kBlue,
+                    Jug(kNavy), ShopRoom(house, {Finish::planks, 0xc89860}, 0xf4dc9c, {Finish::planks, kBlue}, 1)};
     const Site inside = BuildShop(site, shop);
     Dresser(BackWall(inside, shop.room).At({-0.65f, 0, 0}),
             {{"coal", "COAL BAG"}, {"wheat", "WHEAT BAG"}, {"coffee_beans", "COFFEE BEANS"}});
@@ -91,9 +93,14 @@ Openings Grocery(const Site& site, const House&) {
 
     site.Marker("view_grocery", {-1.5f, 1.6f, -1.1f}, {0.4f, 1.35f, -5});
 
-    StackOfGoods(site.At({shop.room.openings.back().x, 0, 0.5f}));  // Under the window on the door's narrow side.
-    site.Prop(Sack(0xcdb184).Moved({-2.7f, 0, 0.4f}));
-    site.Prop(Sack(kCream).Scaled(0.85f).Moved({-2.2f, 0, 0.38f}));
+    // Under the windows, goods on one side and sacks on the other; on the piers, the board and a plant.
+    StackOfGoods(site.At({shop.room.openings.back().x + 0.2f, 0, 0.5f}));  // Its barrel clear of the board.
+    const Site sacks = site.At({shop.room.openings[1].x, 0, 0});
+    sacks.Prop(Sack(0xcdb184).Moved({-0.2f, 0, 0.4f}));
+    sacks.Prop(Sack(kCream).Scaled(0.85f).Moved({0.3f, 0, 0.38f}));
+    Random random(site.Seed());
+    Pier(site, shop, -1).Prop(PottedPlant(1, random));
+    MenuBoard(Pier(site, shop, 1), {"PANTRY", "Flour - Coal", "Sauces"});
     return shop.room.openings;
 }
 

@@ -79,14 +79,17 @@ Mesh Landscape() {
                .Painted(kLeaf);
 }
 
-/// For the inside of a window, facing -Z.
+/// For the inside of a window, facing -Z, and seen from the street too.
 Mesh Curtains(const Opening& window) {
-    const float half = window.width / 2 + 0.25f, top = window.Top() + 0.2f;
+    // Past the reveal on either side: no further, so that they keep clear of the open door beside them.
+    constexpr float kOverhang = 0.1f;
+    const float half = window.width / 2 + kOverhang, top = window.Top() + 0.2f;
     const Mesh drape = Surface(8, 2, [&](float u, float v) {
         return vec3(half - u * (0.28f + 0.22f * v * v), glm::mix(window.sill - 0.25f, top, v),
                     0.035f * std::cos(u * 8 * kPi));
     });
-    return (drape.Painted(kRed).MirroredX() + Bar({-half - 0.08f, top, 0}, {half + 0.08f, top, 0}, 0.025f, kWalnut))
+    return (TwoSided(drape).Painted(kRed).MirroredX() +
+            Bar({-half - 0.08f, top, 0}, {half + 0.08f, top, 0}, 0.025f, kWalnut))
         .Moved({window.x, 0, -0.42f});
 }
 
@@ -125,16 +128,21 @@ void Furnish(const Site& inside, const Room& room) {
 }  // namespace
 
 Openings Home(const Site& site, const House& house) {
-    // Seen from the street, the door stands right of the middle, so that its leaf folds back against the bare wall
-    // between it and the left window, clear of that window's curtains.
-    const Opening doorway{0.45f, 0, 1.3f, 2.35f};
+    // The door under the gable and a window under each of the others: three bays, as upstairs. A house door is
+    // narrower than a shop's, and it has to be, so that its leaf folds back against the bare wall between it and the
+    // left window, clear of that window's curtains.
+    const std::vector<float> bays = BayCenters(house.width);
+    const Opening doorway{bays[1], 0, 1, 2.35f};
+    constexpr float kSill = 1.05f, kWindowWidth = 0.95f, kWindowHeight = 1.35f;
     const Room room{3.2f,
                     -5.4f,
                     {Finish::planks, kOak},
                     0xffe6c0,
                     {Finish::planks, kTeal},
                     0.85f,
-                    {doorway, {-2.3f, 1.05f, 1, 1.35f}, {2.3f, 1.05f, 1, 1.35f}}};
+                    {doorway,
+                     {bays.front(), kSill, kWindowWidth, kWindowHeight},
+                     {bays.back(), kSill, kWindowWidth, kWindowHeight}}};
     const Site inside = BuildRoom(site, "home", room, house.width / 2);
     Furnish(inside, room);
 
@@ -149,15 +157,17 @@ Openings Home(const Site& site, const House& house) {
     }
     site.Draw(Extrude(RoundedRectangle({1.3f, 0.42f}, 0.15f), 0.08f).Painted(kPetrol).Moved({doorway.x, 2.85f, 0}) +
               Words("HOME", {doorway.x, 2.85f, 0.046f}, 0.22f, 1, kWhite));
-    WallLantern(site.At({doorway.Left() - 0.45f, 2.75f, 0}));  // On the wide pier, clear of the shutters.
+    constexpr float kLanternOut = 0.42f;  // From each jamb: beside the door's surround, clear of the shutters.
+    for (const float side : {-1.f, 1.f}) {
+        WallLantern(site.At({doorway.x + side * (doorway.width / 2 + kLanternOut), 2.75f, 0}));
+    }
     HangDoor(site, "home_door", doorway, 0.2f, FrontSkirtingFace(room), GlazedLeaf(doorway, kRed), HingeAxis::y);
-    MarkDoorstep(site, "home", doorway);
+    MarkDoorstep(site, "home", doorway, "home_arrow");
 
     site.Marker("player_start", {0, 0, -4.2f}, vec3(0));
     site.Marker("view_home", {0.2f, 1.6f, -0.6f}, {0, 1.2f, -5});
     site.Trigger("start_area", {-room.halfWidth, 0, room.back}, {room.halfWidth, room.height, 0.8f});
     RoomTrigger(site, room, "day_end_trigger");
-    site.ArrowMarker("home_arrow", {doorway.x, 2.2f, 1});
     return room.openings;
 }
 

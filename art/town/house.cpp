@@ -15,13 +15,6 @@ float HeightOf(const House& house) {
     return kGroundFloorHeight + house.upperFloors * kFloorHeight + 0.2f;
 }
 
-std::vector<float> BayCenters(float width) {
-    const int bays = static_cast<int>(width / kBayWidth);
-    std::vector<float> centers;
-    for (int i = 0; i < bays; ++i) centers.push_back(((i + 0.5f) / bays - 0.5f) * (width - 0.5f));
-    return centers;
-}
-
 void DressedWindow(const Site& site, const Opening& opening, const House& house, Random& random) {
     Window(site, opening, random);
     if (!opening.arched) Shutters(site, opening, house.woodwork, random);
@@ -105,6 +98,13 @@ void Drainpipe(const Site& site, const House& house) {
 }
 
 }  // namespace
+
+std::vector<float> BayCenters(float width) {
+    const int bays = static_cast<int>(width / kBayWidth);
+    std::vector<float> centers;
+    for (int i = 0; i < bays; ++i) centers.push_back(((i + 0.5f) / bays - 0.5f) * (width - 0.5f));
+    return centers;
+}
 
 Openings Dwelling(const Site& site, const House& house) {
     Random random(site.Seed() + 1);

@@ -14,6 +14,9 @@ struct House;
 /// facade.
 using GroundFloor = std::function<Openings(const Site&, const House&)>;
 
+/// The middles of the bays of a front `width` wide, over which the openings of every floor stand.
+std::vector<float> BayCenters(float width);
+
 Openings Dwelling(const Site& site, const House& house);
 /// An archway into a passage that turns a corner, round which the named marker stands out of sight.
 GroundFloor Passage(std::string marker);

@@ -1,3 +1,4 @@
+#include "town/doors.h"
 #include "town/places.h"
 
 namespace art::town {
@@ -21,17 +22,25 @@ Mesh Footprints() {
         .Rotated({-90, 0, 0});
 }
 
-/// From the home's doorstep to the butcher's: the first six blink one by one, the rest show together.
+/// Where one stands to open a door, and the middle of its doorway, raised to `lift`, as the door's own markers say.
+std::pair<vec3, vec3> Doorway(const Site& town, const std::string& place, float lift) {
+    const Pose doorstep = town.PoseOf(place + "_doorstep");
+    const vec3 up(0, lift, 0);
+    return {doorstep.position + up, doorstep.position + doorstep.rotation * vec3(0, 0, -kDoorstep) + up};
+}
+
+/// From the home's doorstep into the butcher's doorway, across the street: the first six blink one by one, the rest
+/// show together.
 void FootMarks(const Site& town) {
     constexpr int kBlinking = 6;
     constexpr float kLift = 0.032f;  // Clears the kerbs.
-    const Path trail = Spline({{-20.5f, kLift, 3},
-                               {-18.6f, kLift, 0.9f},
-                               {-15.8f, kLift, 0},
-                               {-13, kLift, -0.8f},
-                               {-11.3f, kLift, -2.6f},
-                               {-11, kLift, -4.6f}},
-                              3);
+    const vec3 home = Doorway(town, "home", kLift).first;
+    const auto [butcherStep, butcherDoorway] = Doorway(town, "butcher", kLift);
+    // Out from the home's doorstep, and into the butcher's along the line through its doorstep, from as far again
+    // out in the street, so that the last steps are in line with its doorway.
+    const vec3 out = Direction(vec3(1, 0, -1.1f)) * 2.8f, in = butcherStep - butcherDoorway;
+    const Path trail = Spline(
+        {home, home + out, {-15.8f, kLift, 0}, {-13, kLift, -0.8f}, butcherStep + in, butcherStep, butcherDoorway}, 3);
     const Material unlit{.name = "foot_mark", .color = Color(0.03f), .unlit = true};
     Mesh far;
     for (std::size_t i = 0; i + 1 < trail.size(); ++i) {

@@ -40,7 +40,7 @@ void Shopfront(const Site& site, const Shop& shop) {
         site.At({0, 0, kFrontRelief})
             .Prop(surround + GlazingBars(opening, 2, kCream) +
                   panel.Tinted(Color(1.35f)).Moved({opening.Left(), 0, 0}).Repeated(2, {opening.width / 2, 0, 0}));
-        front += Awning(opening.width + 0.3f, 1.05f, 0.42f, shop.stripe).Moved({opening.x, kFascia - 0.02f, 0.02f});
+        front += Awning(opening.width + 0.2f, 1.05f, 0.42f, shop.stripe).Moved({opening.x, kFascia - 0.02f, 0.02f});
     }
     front += Ledge({kHalf - 0.18f, 0, -kFrontRelief}, {kHalf + 0.06f, kFascia, 0.07f}, shop.paint, 0.02f).MirroredX();
     front += Ledge({-kHalf - 0.06f, kFascia, -kFrontRelief}, {kHalf + 0.06f, kCornice, 0.1f}, shop.paint);
@@ -97,21 +97,22 @@ Mesh NameCard(std::string_view label) {
 
 }  // namespace
 
-Room ShopRoom(Covering floor, Paint walls, Covering dado, float dadoHeight) {
-    // Seen from the street, the door stands right of the middle, so that its leaf folds back against the bare wall
-    // between it and the left window, whose glass it would otherwise hide; the windows stand either side of the
-    // middle.
-    constexpr Opening kDoorway{0.55f, 0, 1.3f, 2.4f};
-    constexpr float kWindowX = 2.35f, kWindowSill = 0.95f, kWindowWidth = 1.7f, kWindowHeight = 1.5f;
+Room ShopRoom(const House& house, Covering floor, Paint walls, Covering dado, float dadoHeight) {
+    // The door under the middle bay and the name, a window under each of the others. The door is no wider than its
+    // leaf can be to fold back against the bare wall between it and the left window, whose glass it would otherwise
+    // hide.
+    constexpr float kDoorWidth = 1.1f, kDoorHeight = 2.4f;
+    constexpr float kWindowSill = 0.95f, kWindowWidth = 1.5f, kWindowHeight = 1.5f;
+    const std::vector<float> bays = BayCenters(house.width);
     return {3.7f,
             -6,
             floor,
             walls,
             dado,
             dadoHeight,
-            {kDoorway,
-             {-kWindowX, kWindowSill, kWindowWidth, kWindowHeight},
-             {kWindowX, kWindowSill, kWindowWidth, kWindowHeight}}};
+            {{bays[1], 0, kDoorWidth, kDoorHeight},
+             {bays.front(), kWindowSill, kWindowWidth, kWindowHeight},
+             {bays.back(), kWindowSill, kWindowWidth, kWindowHeight}}};
 }
 
 Site BuildShop(const Site& site, const Shop& shop) {
@@ -120,7 +121,7 @@ Site BuildShop(const Site& site, const Shop& shop) {
     Shopfront(site, shop);
 
     HangDoor(site, shop.name + "_door", doorway, 0.2f, FrontSkirtingFace(shop.room), GlazedLeaf(doorway, shop.paint));
-    MarkDoorstep(site, shop.name, doorway);
+    MarkDoorstep(site, shop.name, doorway, shop.doorArrow);
     RoomTrigger(site, shop.room, shop.name + "_trigger");
     for (const float x : {-1.7f, 1.7f}) {
         for (const float z : {-1.9f, -4.3f}) Pendant(inside.At({x, shop.room.height, z}), shop.paint, 3);
@@ -153,6 +154,14 @@ void Display(const Site& site, const std::string& key, std::string_view label, c
     const Mesh nameCard = NameCard(label);
     site.Add("shelf_" + key).Draw(goods + nameCard.Rotated({-20, 0, 0}).Moved(card), PropMaterial()).FitCollider(0.02f);
     site.Marker("stand_" + key, {0, -kCounterHeight, 1.3f}, {0, -kCounterHeight, 0});
+}
+
+Site Pier(const Site& site, const Shop& shop, float side) {
+    constexpr float kOut = 0.4f;  // From the front: far enough that a plant's leaves clear it.
+    const Openings& openings = shop.room.openings;
+    const Opening &doorway = openings.front(), &window = side < 0 ? openings[1] : openings[2];
+    const float jambs = doorway.x + side * doorway.width / 2 + window.x - side * window.width / 2;
+    return site.At({jambs / 2, 0, kFrontRelief + kOut});
 }
 
 Mesh Provisions(float length, Random& random) {

@@ -75,6 +75,12 @@ Node& Site::Add(const std::string& name, const Pose& pose) const {
     return town_->Add(name, InTown(pose));
 }
 
+Pose Site::PoseOf(const std::string& name) const {
+    const Pose& placed = town_->Find(name).pose;
+    const glm::quat turn = glm::inverse(pose_.rotation);
+    return {turn * (placed.position - pose_.position), turn * placed.rotation, placed.scale};
+}
+
 void Site::Marker(const std::string& name, vec3 position, vec3 target) const {
     Add(name, {position, glm::quatLookAt(Direction(target - position), vec3(0, 1, 0))});
 }

@@ -47,6 +47,8 @@ public:
 
     /// A node for the game to find.
     Node& Add(const std::string& name, const Pose& pose = {}) const;
+    /// Where a node added earlier stands, in this site's frame.
+    Pose PoseOf(const std::string& name) const;
     /// An empty node that looks at a point.
     void Marker(const std::string& name, vec3 position, vec3 target) const;
     /// A marker for a pointer arrow, which looks straight down.

@@ -173,9 +173,8 @@ void BuildStall(const Site& town) {
     Shutter(site);
     OpenSign(site);
     HangDoor(site, "stall_door", kDoorway, 0.02f, kSkirting.y, GlazedLeaf(kDoorway, kPetrol));
-    MarkDoorstep(site, "stall", kDoorway);
+    MarkDoorstep(site, "stall", kDoorway, "stall_door_arrow");
     RoomTrigger(site, room, "stall_trigger");
-    site.ArrowMarker("stall_door_arrow", {kDoorway.x, 2.1f, 0.9f});
 }
 
 }  // namespace art::town

@@ -95,10 +95,10 @@ Mesh HangingHerbs(int count, Random& random) {
 
 }  // namespace
 
-Openings VeggieShop(const Site& site, const House&) {
+Openings VeggieShop(const Site& site, const House& house) {
     const Shop shop{"veggie", "FRUIT & VEG",
                     kPine,    kGreen,
-                    Carrot(), ShopRoom({Finish::tiles, 0xd08c60}, 0xe4ecc0, {Finish::masonry, kStone}, 1.45f)};
+                    Carrot(), ShopRoom(house, {Finish::tiles, 0xd08c60}, 0xe4ecc0, {Finish::masonry, kStone}, 1.45f)};
     const Site inside = BuildShop(site, shop);
     Random random(site.Seed());
 
@@ -131,9 +131,11 @@ Openings VeggieShop(const Site& site, const House&) {
 
     site.Marker("view_veggie", {1.5f, 1.6f, -1}, {-0.6f, 1.3f, -5});
 
-    // Under the windows: two crates on the door's wide side, one on its narrow side, clear of the doorway.
-    ShowCrates(site.At({-2.3f, 0, 0.1f}), 0.6f, {kMelons, kLemons});
-    ShowCrates(site.At({shop.room.openings.back().x, 0, 0.1f}), 0.6f, {kAubergines});
+    // A crate under each window, and the board and a plant on the piers.
+    ShowCrates(site.At({shop.room.openings[1].x, 0, 0.1f}), 0.6f, {kMelons});
+    ShowCrates(site.At({shop.room.openings.back().x, 0, 0.1f}), 0.6f, {kLemons});
+    MenuBoard(Pier(site, shop, -1), {"PICKED TODAY", "Ripe & sweet"});
+    Pier(site, shop, 1).Prop(PottedPlant(1.1f, random));
     return shop.room.openings;
 }
 

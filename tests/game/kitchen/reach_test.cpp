@@ -65,7 +65,10 @@ TEST_F(OutOfReachTest, TheScriptedPlayerBlamesTheWorldOnlyOnceWhatCarriesTheThin
     ASSERT_EQ(glass.Parent(), &tray.Object());
     Drop(tray, kOutOfReach[1], Session::kFrameTime);
     EXPECT_FALSE(Player::IsHiddenByTheWorld(glass)) << "while the tray falls, and the game has yet to judge it";
+    // Where it was dropped: its first frame of fall, which the least change to the world's colliders sways, would
+    // otherwise decide whether the glass on it peeps over the goods in front.
     tray.Object().Get<RigidBody>().SetKinematic(true);
+    tray.Object().SetPosition(kOutOfReach[1]);
     EXPECT_TRUE(Player::IsHiddenByTheWorld(glass)) << "once the tray is held still there";
 }
 

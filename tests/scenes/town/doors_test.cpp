@@ -305,6 +305,53 @@ TEST_F(DoorsTest, EachSwingsClearOfTheTownAndFoldsFlatAgainstBareWall) {
     EXPECT_EQ(seen.size(), App().GetScene().FindAll<DoorOpen>().size()) << "the walk leaves a door shut";
 }
 
+std::vector<Triangle> TrianglesOf(const SceneObject& object) {
+    std::vector<Triangle> triangles;
+    for (const MeshRenderer* renderer : object.GetAll<MeshRenderer>())
+        std::ranges::copy(DrawnTriangles(*renderer), std::back_inserter(triangles));
+    return triangles;
+}
+
+Vec3 MiddleOf(std::span<const Triangle> triangles) {
+    Vec3 sum(0);
+    for (const Triangle& triangle : triangles) sum += triangle[0] + triangle[1] + triangle[2];
+    return sum / (3.f * triangles.size());
+}
+
+/// The pointer arrows over the doors and the tutorial's trail of footprints from the home to the butcher's each end
+/// over the middle of their doorway, wherever the doors stand.
+TEST_F(DoorsTest, EachArrowAndEachEndOfTheTrailIsInLineWithTheMiddleOfItsDoorway) {
+    // Metres: the leaf stands a few millimetres off the middle of its doorway, between its hinge and latch gaps.
+    constexpr float kInLine = 0.01f;
+    constexpr float kNear = 1.8f;  // From the shut leaf: the doorstep's distance and the leaf's inset.
+    StartGame(Veteran());
+    // Each footprint is a pair of soles of as many triangles as the first, which is a node of its own; the last is the
+    // last drawn of those shown together, and walks straight in, so that its soles are as far either side of its way.
+    const std::vector<Triangle> pair = TrianglesOf(player.Find("foot_mark_0"));
+    const std::vector<Triangle> trail = TrianglesOf(player.Find("foot_marks_far"));
+    ASSERT_FALSE(pair.empty());
+    ASSERT_GE(trail.size(), pair.size());
+    const struct {
+        std::string what;
+        std::string door;
+        Vec3 at;
+    } ends[] = {
+        {"home_arrow", "home_door", player.Find("home_arrow").Position()},
+        {"butcher_door_arrow", "butcher_door", player.Find("butcher_door_arrow").Position()},
+        {"stall_door_arrow", "stall_door", player.Find("stall_door_arrow").Position()},
+        {"the trail's first footprints", "home_door", player.Find("foot_mark_0").Position()},
+        {"the trail's last footprints", "butcher_door", MiddleOf(std::span(trail).last(pair.size()))},
+    };
+    for (const auto& [what, door, at] : ends) {
+        // Shut, the leaf lies in its hinge's frame as it is in its own, open or not.
+        const SceneObject& hinge = player.Find(door + "_hinge");
+        const Vec3 middle = hinge.WorldMatrix() * glm::vec4(player.Find(door).Get<BoxCollider>().Center(), 1);
+        const Vec3 alongTheWall = hinge.Rotation() * Vec3(1, 0, 0);
+        EXPECT_NEAR(glm::dot(at - middle, alongTheWall), 0, kInLine) << what << " is off the middle of " << door;
+        EXPECT_LT(glm::length(Vec2(at.x - middle.x, at.z - middle.z)), kNear) << what << " stops short of " << door;
+    }
+}
+
 TEST_F(DoorsTest, TheShutterRollsUpWhileThePlayerIsNear) {
     StartGame(Veteran());
     const SceneObject& shutter = player.Find("stall_shutter");

@@ -27,10 +27,12 @@ bool LiesInOrUnder(const SceneObject& thing, const BoxCollider& box) {
 
 class Bodies : public KitchenTest {
 protected:
-    /// Above the middle of `box`'s top, as if it had been thrown there.
+    /// Above the middle of `box`'s top, level with it, as if it had been thrown there. Not at whatever tilt the throw
+    /// left it at, from which it could slide off.
     void DropOnto(KitchenItem& item, const BoxCollider& box, float height) {
         SceneObject& object = item.Object();
         object.SetParent(GameController::instance->KitchenPackParent);
+        object.SetRotation(box.Object().Rotation());
         const Vec3 top = box.Object().WorldMatrix() * Vec4(box.Center() + Vec3(0, box.Size().y / 2, 0), 1);
         object.SetPosition(object.Position() + top + kUp * height - object.Get<Collider>().WorldCenter());
         item.SetCollidersEnabled(true);

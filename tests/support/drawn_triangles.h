@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/graphics/bounds.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -21,6 +22,21 @@ inline std::vector<Mesh::Triangle> DrawnTriangles(const MeshRenderer& renderer) 
         }
     }
     return triangles;
+}
+
+/// Those of every renderer on the object.
+inline std::vector<Mesh::Triangle> DrawnTriangles(const SceneObject& object) {
+    std::vector<Mesh::Triangle> triangles;
+    for (const MeshRenderer* renderer : object.GetAll<MeshRenderer>()) {
+        const std::vector<Mesh::Triangle> drawn = DrawnTriangles(*renderer);
+        triangles.insert(triangles.end(), drawn.begin(), drawn.end());
+    }
+    return triangles;
+}
+
+/// Whether two boxes share a point, their faces included.
+inline bool Overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
 
 }  // namespace ember

@@ -47,10 +47,6 @@ struct Facet {
     Bounds bounds;
 };
 
-bool Overlap(const Bounds& a, const Bounds& b) {
-    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
-}
-
 void AddFacets(const MeshRenderer& renderer, std::vector<Facet>& facets) {
     for (const Triangle& corners : DrawnTriangles(renderer)) {
         Facet& facet = facets.emplace_back(Facet{&renderer.Object(), corners});
@@ -305,13 +301,6 @@ TEST_F(DoorsTest, EachSwingsClearOfTheTownAndFoldsFlatAgainstBareWall) {
     EXPECT_EQ(seen.size(), App().GetScene().FindAll<DoorOpen>().size()) << "the walk leaves a door shut";
 }
 
-std::vector<Triangle> TrianglesOf(const SceneObject& object) {
-    std::vector<Triangle> triangles;
-    for (const MeshRenderer* renderer : object.GetAll<MeshRenderer>())
-        std::ranges::copy(DrawnTriangles(*renderer), std::back_inserter(triangles));
-    return triangles;
-}
-
 Vec3 MiddleOf(std::span<const Triangle> triangles) {
     Vec3 sum(0);
     for (const Triangle& triangle : triangles) sum += triangle[0] + triangle[1] + triangle[2];
@@ -327,8 +316,8 @@ TEST_F(DoorsTest, EachArrowAndEachEndOfTheTrailIsInLineWithTheMiddleOfItsDoorway
     StartGame(Veteran());
     // Each footprint is a pair of soles of as many triangles as the first, which is a node of its own; the last is the
     // last drawn of those shown together, and walks straight in, so that its soles are as far either side of its way.
-    const std::vector<Triangle> pair = TrianglesOf(player.Find("foot_mark_0"));
-    const std::vector<Triangle> trail = TrianglesOf(player.Find("foot_marks_far"));
+    const std::vector<Triangle> pair = DrawnTriangles(player.Find("foot_mark_0"));
+    const std::vector<Triangle> trail = DrawnTriangles(player.Find("foot_marks_far"));
     ASSERT_FALSE(pair.empty());
     ASSERT_GE(trail.size(), pair.size());
     const struct {

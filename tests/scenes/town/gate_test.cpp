@@ -67,11 +67,9 @@ float LeastAlong(Vec3 from, Vec3 to, const std::function<float(Vec3)>& distance)
 /// Those with an area, where they stand now.
 std::vector<Mesh::Triangle> TrianglesOf(const SceneObject& object) {
     std::vector<Mesh::Triangle> triangles;
-    for (const MeshRenderer* renderer : object.GetAll<MeshRenderer>()) {
-        for (const Mesh::Triangle& triangle : DrawnTriangles(*renderer)) {
-            if (glm::length(glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0])) >= 1e-9f)
-                triangles.push_back(triangle);
-        }
+    for (const Mesh::Triangle& triangle : DrawnTriangles(object)) {
+        if (glm::length(glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0])) >= 1e-9f)
+            triangles.push_back(triangle);
     }
     return triangles;
 }
@@ -331,9 +329,7 @@ private:
                 for (const std::size_t index : found->second) {
                     if (std::exchange(seen_[index], stamp_) == stamp_) continue;
                     const Still& still = still_[index];
-                    if (glm::any(glm::lessThan(still.bounds.max, reach.min)) ||
-                        glm::any(glm::lessThan(reach.max, still.bounds.min)))
-                        continue;
+                    if (!Overlap(still.bounds, reach)) continue;
                     const float depth = Reach(bottom, top, radius, still.corners);
                     if (depth <= deepest.first) continue;
                     const float height = std::clamp(still.bounds.Center().y, bottom.y, top.y);

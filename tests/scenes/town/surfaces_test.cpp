@@ -32,10 +32,6 @@ struct Face {
     Bounds bounds;
 };
 
-bool Overlap(const Bounds& a, const Bounds& b) {
-    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
-}
-
 float Area(const Polygon2& polygon) {
     float twice = 0;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
